@@ -1,0 +1,33 @@
+# Thin front of the CMake presets. Every target first makes sure the Debian packages are there.
+.PHONY: deps play test bench format tidy clean
+
+JOBS ?= $(shell nproc)
+PLAY_ARGS ?=
+
+deps:
+	@scripts/install-deps
+
+play: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	scripts/play $(PLAY_ARGS)
+
+test: deps
+	cmake --preset debug-asan >/dev/null
+	cmake --build --preset debug-asan -j $(JOBS)
+	ctest --test-dir build/debug-asan --output-on-failure -j 8
+
+bench: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+	scripts/run-benchmarks
+
+format:
+	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+tidy: deps
+	cmake --preset debug-asan >/dev/null
+	find src -name '*.cpp' | xargs clang-tidy -p build/debug-asan --quiet
+
+clean:
+	rm -rf build

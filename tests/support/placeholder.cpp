@@ -1,0 +1,2 @@
+// placeholder so the support library is never empty
+namespace EngineTestSupport {}
