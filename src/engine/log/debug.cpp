@@ -35,30 +35,48 @@ void Debug::Write(LogLevel level, std::string_view text) {
     LogState& state = State();
     if (level < state.minimum) return;
     if (state.console) {
-        std::fprintf(stderr, "%s: %.*s\n", LogLevelName(level).data(), static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "%s: %.*s\n", LogLevelName(level).data(), static_cast<int>(text.size()),
+                     text.data());
     }
     // A sink may remove itself while writing; walk a copy.
     const std::vector<ILogSink*> sinks = state.sinks;
-    for (ILogSink* sink : sinks) sink->Write(level, text);
+    for (ILogSink* sink : sinks)
+        sink->Write(level, text);
 }
 
-void Debug::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel Debug::MinimumLevel() { return State().minimum; }
+void Debug::SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel Debug::MinimumLevel() {
+    return State().minimum;
+}
 
-void Debug::AddSink(ILogSink* sink) { State().sinks.push_back(sink); }
+void Debug::AddSink(ILogSink* sink) {
+    State().sinks.push_back(sink);
+}
 
 void Debug::RemoveSink(ILogSink* sink) {
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
-void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-bool Debug::ConsoleEnabled() { return State().console; }
+void Debug::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
+bool Debug::ConsoleEnabled() {
+    return State().console;
+}
 
-LogCapture::LogCapture() { Debug::AddSink(this); }
-LogCapture::~LogCapture() { Debug::RemoveSink(this); }
+LogCapture::LogCapture() {
+    Debug::AddSink(this);
+}
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(this);
+}
 
-void LogCapture::Write(LogLevel level, std::string_view text) { records_.push_back({level, std::string(text)}); }
+void LogCapture::Write(LogLevel level, std::string_view text) {
+    records_.push_back({level, std::string(text)});
+}
 
 std::vector<std::string> LogCapture::Lines(LogLevel level) const {
     std::vector<std::string> lines;
@@ -80,8 +98,8 @@ bool LogCapture::Contains(LogLevel level, std::string_view fragment) const {
 }
 
 size_t LogCapture::Count(LogLevel level) const {
-    return static_cast<size_t>(
-        std::count_if(records_.begin(), records_.end(), [&](const LogRecord& r) { return r.level == level; }));
+    return static_cast<size_t>(std::count_if(records_.begin(), records_.end(),
+                                             [&](const LogRecord& r) { return r.level == level; }));
 }
 
 }  // namespace Engine

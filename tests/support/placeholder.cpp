@@ -1,2 +1,0 @@
-// placeholder so the support library is never empty
-namespace EngineTestSupport {}

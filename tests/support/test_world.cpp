@@ -1,0 +1,32 @@
+#include "support/test_world.h"
+
+#include <cmath>
+
+#include "engine/core/startup_stages.h"
+#include "engine/time/clock.h"
+
+namespace EngineTest {
+
+TestWorld::TestWorld(double frameStep) : frameStep_(frameStep), consoleWas_(Engine::Debug::ConsoleEnabled()) {
+    Engine::Debug::SetConsoleEnabled(false);
+    Engine::Debug::SetMinimumLevel(Engine::LogLevel::Log);
+    Engine::StartupStages::Run(Engine::StartupStage::Earliest);
+    world_ = std::make_unique<Engine::World>(std::make_unique<Engine::ManualClock>(frameStep));
+}
+
+TestWorld::~TestWorld() {
+    world_.reset();
+    Engine::Debug::SetConsoleEnabled(consoleWas_);
+}
+
+void TestWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i)
+        world_->Step();
+}
+
+void TestWorld::StepSeconds(double seconds) {
+    const auto frames = static_cast<int>(std::ceil(seconds / frameStep_ - 1e-9));
+    Step(frames);
+}
+
+}  // namespace EngineTest

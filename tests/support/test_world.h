@@ -1,0 +1,46 @@
+// The world every engine test runs in: a manual clock, no window, a log capture with the console silenced,
+// and the static state of the earliest start-up stage reset. Step(frames) and StepSeconds(s) advance it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/world.h"
+#include "engine/log/debug.h"
+
+namespace EngineTest {
+
+class TestWorld {
+public:
+    explicit TestWorld(double frameStep = 1.0 / 60.0);
+    ~TestWorld();
+
+    Engine::World& world() { return *world_; }
+    Engine::LogCapture& log() { return log_; }
+    double frameStep() const { return frameStep_; }
+
+    void Step(int frames = 1);
+    // Steps whole frames until at least this much unscaled time has passed.
+    void StepSeconds(double seconds);
+
+private:
+    double frameStep_;
+    bool consoleWas_;
+    Engine::LogCapture log_;
+    std::unique_ptr<Engine::World> world_;
+};
+
+// A fixture owning a TestWorld for each test.
+class WorldTest : public ::testing::Test {
+protected:
+    TestWorld& tw() { return testWorld_; }
+    Engine::LogCapture& log() { return testWorld_.log(); }
+    void Step(int frames = 1) { testWorld_.Step(frames); }
+    void StepSeconds(double seconds) { testWorld_.StepSeconds(seconds); }
+
+private:
+    TestWorld testWorld_;
+};
+
+}  // namespace EngineTest
