@@ -75,3 +75,138 @@ TEST_F(LifecycleTest, FrameOrderWithObjectsCreatedDeactivatedAndDestroyedMidFram
 
 }  // namespace
 }  // namespace EngineTest
+
+namespace EngineTest {
+namespace {
+
+// Reads its children when created, as components that cache their parts do.
+class ChildCounter : public Engine::Component {
+    ENGINE_COMPONENT(ChildCounter, "EngineTest.ChildCounter")
+public:
+    int childrenSeenInAwake = -1;
+    bool childRecorderSeen = false;
+    void Awake() override {
+        childrenSeenInAwake = transform()->childCount();
+        childRecorderSeen = gameObject()->GetComponentInChildren<Recorder>() != nullptr;
+    }
+};
+
+TEST_F(LifecycleTest, CreationBatchRunsAwakeOverTheWholeTreeInExecutionOrder) {
+    ChildCounter* counter = nullptr;
+    GameObject* dormant = nullptr;
+    {
+        Engine::CreationBatch batch;
+        auto* root = GameObject::Create("Root");
+        counter = root->AddComponent<ChildCounter>();
+        root->AddComponent<Recorder>(&journal, "Late");
+        auto* child = GameObject::Create("Child", root);
+        child->AddComponent<Recorder>(&journal, "Child");
+        auto* early = GameObject::Create("Early");
+        early->AddComponent<EarlyRecorder>(&journal, "Early");
+        dormant = GameObject::Create("Dormant");
+        dormant->SetActive(false);
+        dormant->AddComponent<Recorder>(&journal, "Dormant");
+        EXPECT_TRUE(journal.empty());
+    }
+    EXPECT_EQ(counter->childrenSeenInAwake, 1);
+    EXPECT_TRUE(counter->childRecorderSeen);
+    EXPECT_THAT(journal, ElementsAre("Early.Awake", "Early.OnEnable", "Late.Awake", "Late.OnEnable",
+                                     "Child.Awake", "Child.OnEnable"));
+
+    journal.clear();
+    dormant->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("Dormant.Awake", "Dormant.OnEnable"));
+}
+
+TEST_F(LifecycleTest, DisableDeactivateAndDestroyRunTheirHooksOnce) {
+    auto* parent = GameObject::Create("Parent");
+    auto* recorder = parent->AddComponent<Recorder>(&journal, "P");
+    auto* child = GameObject::Create("Child", parent);
+    child->AddComponent<Recorder>(&journal, "C");
+    tw.Step();
+
+    journal.clear();
+    recorder->SetEnabled(false);
+    recorder->SetEnabled(false);
+    EXPECT_THAT(journal, ElementsAre("P.OnDisable"));
+    EXPECT_TRUE(child->activeInHierarchy());
+
+    journal.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    EXPECT_THAT(journal, ElementsAre("C.OnDisable"));
+
+    journal.clear();
+    parent->SetActive(true);
+    recorder->SetEnabled(true);
+    Engine::Object::Destroy(parent);
+    Engine::Object::Destroy(parent);
+    EXPECT_THAT(journal, ElementsAre("C.OnEnable", "P.OnEnable"));
+    const Engine::Ref<GameObject> childRef(child);
+    EXPECT_FALSE(childRef.IsNull());  // destroy waits for the end of the frame
+
+    journal.clear();
+    tw.Step();
+    EXPECT_TRUE(childRef.IsNull());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "P.OnDestroy"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "C.OnDestroy"), 1);
+    EXPECT_EQ(tw.world().ObjectCount(), 0u);
+}
+
+class Thrower : public Engine::Component {
+    ENGINE_COMPONENT(Thrower, "EngineTest.Thrower")
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, AnExceptionInAHookIsLoggedWithTheTagAndTheFrameGoesOn) {
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("R")->AddComponent<Recorder>(&journal, "R");
+    tw.Step();
+    EXPECT_TRUE(tw.log().Contains(Engine::LogLevel::Error, "[Thrower] Exception in Update: boom"));
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "R.LateUpdate"), journal.end());
+}
+
+TEST_F(LifecycleTest, ComponentLookupByClassBaseAndInterface) {
+    struct IMarker {
+        virtual ~IMarker() = default;
+    };
+    struct Marked : Recorder, IMarker {
+        using Recorder::Recorder;
+    };
+    auto* object = GameObject::Create("O");
+    auto* marked = object->AddComponent<Marked>(&journal, "M");
+    EXPECT_EQ(object->GetComponent<IMarker>(), marked);
+    EXPECT_EQ(object->GetComponent<Recorder>(), marked);
+    EXPECT_EQ(object->GetComponent<ChildCounter>(), nullptr);
+    EXPECT_EQ(marked->Tag(), "[Recorder]");
+    EXPECT_EQ(Recorder::kFullClassName, "EngineTest.Recorder");
+}
+
+TEST_F(LifecycleTest, RefToAnInterfaceFollowsItsOwner) {
+    struct ITarget {
+        virtual ~ITarget() = default;
+    };
+    struct Target : Recorder, ITarget {
+        using Recorder::Recorder;
+    };
+    auto* object = GameObject::Create("O");
+    auto* recorder = object->AddComponent<Target>(&journal, "R");
+    Engine::Ref<Engine::Component> asComponent(recorder);
+    Engine::Ref<ITarget> viaOwner(recorder, static_cast<ITarget*>(recorder));
+    EXPECT_EQ(viaOwner.Get(), static_cast<ITarget*>(recorder));
+    EXPECT_EQ(asComponent.Get(), recorder);
+    Engine::Object::Destroy(recorder);
+    tw.Step();
+    EXPECT_TRUE(asComponent.IsNull());
+    EXPECT_TRUE(viaOwner.IsNull());
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    // A new object in the freed slot is not mistaken for the old one.
+    auto* reuse = GameObject::Create("Reuse")->AddComponent<Recorder>(&journal, "X");
+    EXPECT_TRUE(asComponent.IsNull());
+    EXPECT_NE(asComponent.Get(), reuse);
+}
+
+}  // namespace
+}  // namespace EngineTest
