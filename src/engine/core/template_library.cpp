@@ -31,9 +31,13 @@ bool TemplateLibrary::Register(std::string name, TemplateBuilder builder) {
     return true;
 }
 
-bool TemplateLibrary::Has(std::string_view name) { return Templates().find(name) != Templates().end(); }
+bool TemplateLibrary::Has(std::string_view name) {
+    return Templates().find(name) != Templates().end();
+}
 
-void TemplateLibrary::Clear() { Templates().clear(); }
+void TemplateLibrary::Clear() {
+    Templates().clear();
+}
 
 GameObject* TemplateLibrary::Prototype(std::string_view name) {
     auto found = Templates().find(name);

@@ -7,7 +7,8 @@
 namespace Engine {
 
 WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < (threads < 1 ? 1 : threads); ++i) threads_.emplace_back([this] { WorkerLoop(); });
+    for (int i = 0; i < (threads < 1 ? 1 : threads); ++i)
+        threads_.emplace_back([this] { WorkerLoop(); });
 }
 
 WorkerPool::~WorkerPool() {
@@ -16,7 +17,8 @@ WorkerPool::~WorkerPool() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (std::thread& thread : threads_) thread.join();
+    for (std::thread& thread : threads_)
+        thread.join();
 }
 
 WorkerPool& WorkerPool::Shared() {

@@ -36,7 +36,8 @@ TEST(WorkerPool, DrainGivesUpAtItsLimit) {
     Engine::WorkerPool pool(1);
     std::atomic<bool> release{false};
     pool.Run([&] {
-        while (!release) std::this_thread::yield();
+        while (!release)
+            std::this_thread::yield();
     });
     EXPECT_FALSE(pool.Drain(std::chrono::milliseconds(20)));
     release = true;

@@ -1,0 +1,149 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+
+namespace Virelo {
+namespace {
+
+constexpr int kMaximumScreenSide = 16384;
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return parts;
+        start = at + 1;
+    }
+}
+
+std::optional<ScreenSize> ParseScreen(const std::string& text) {
+    const auto parts = Split(text, 'x');
+    if (parts.size() != 2) return std::nullopt;
+    const auto width = ParseInt(parts[0]);
+    const auto height = ParseInt(parts[1]);
+    if (!width || !height) return std::nullopt;
+    if (*width < 1 || *height < 1 || *width > kMaximumScreenSide || *height > kMaximumScreenSide)
+        return std::nullopt;
+    return ScreenSize{*width, *height};
+}
+
+std::optional<SafeAreaRect> ParseSafeArea(const std::string& text) {
+    const auto parts = Split(text, ',');
+    if (parts.size() != 4) return std::nullopt;
+    int values[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const auto value = ParseInt(parts[i]);
+        if (!value || *value < 0 || *value > kMaximumScreenSide) return std::nullopt;
+        values[i] = *value;
+    }
+    if (values[2] < 1 || values[3] < 1) return std::nullopt;
+    return SafeAreaRect{values[0], values[1], values[2], values[3]};
+}
+
+CommandLineOutcome Failure(const std::string& message) {
+    return CommandLineOutcome{std::nullopt, 2, "kestrun: " + message + " (see kestrun --help)"};
+}
+
+}  // namespace
+
+CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
+    CLI::App app{"Kestrun: a runner-shooter. Drag the squad across the road, shoot, and reach the chest."};
+    app.name("kestrun");
+    CommandLineOptions options;
+    std::string frameStep;
+    std::string frames;
+    std::string seed;
+    std::string screen;
+    std::string safeArea;
+    std::string logLevel;
+    std::string link;
+
+    app.add_flag("--headless", options.headless, "Run without a window");
+    app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
+    app.add_option("--frame-step", frameStep,
+                   "Seconds per frame of the manual clock (default 1/60, at most 1/3)")
+        ->type_name("S");
+    app.add_option("--seed", seed, "Seed of the random source")->type_name("N");
+    app.add_option("--data-dir", options.dataDir, "Folder for the save file and preferences")
+        ->type_name("DIR");
+    app.add_option("--link", link, "The link the game was opened with")->type_name("URL");
+    app.add_option("--screen", screen, "Screen size in pixels, e.g. 1080x2400")->type_name("WxH");
+    app.add_option("--safe-area", safeArea, "Safe area in pixels, origin bottom-left, y up")
+        ->type_name("X,Y,W,H");
+    app.add_option("--log-level", logLevel, "Lowest level logged: log, warning or error")->type_name("L");
+    app.add_flag("--stats", options.stats, "Print a JSON line of run figures at exit");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        return CommandLineOutcome{std::nullopt, 0, app.help()};
+    } catch (const CLI::ParseError& error) {
+        return Failure(error.what());
+    }
+
+    if (!frames.empty()) {
+        int64_t value = 0;
+        const char* end = frames.data() + frames.size();
+        auto [ptr, ec] = std::from_chars(frames.data(), end, value);
+        if (ec != std::errc() || ptr != end || value < 0)
+            return Failure("--frames needs a whole number of 0 or more, got '" + frames + "'");
+        options.frames = value;
+    }
+    if (!frameStep.empty()) {
+        double value = 0.0;
+        const char* end = frameStep.data() + frameStep.size();
+        auto [ptr, ec] = std::from_chars(frameStep.data(), end, value);
+        if (ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0.0 ||
+            value > 1.0 / 3.0 + 1e-12) {
+            return Failure("--frame-step needs seconds above 0 and at most 1/3, got '" + frameStep + "'");
+        }
+        options.frameStep = value;
+    }
+    if (!seed.empty()) {
+        uint32_t value = 0;
+        const char* end = seed.data() + seed.size();
+        auto [ptr, ec] = std::from_chars(seed.data(), end, value);
+        if (ec != std::errc() || ptr != end)
+            return Failure("--seed needs a whole number from 0 to 4294967295, got '" + seed + "'");
+        options.seed = value;
+    }
+    if (!screen.empty()) {
+        options.screen = ParseScreen(screen);
+        if (!options.screen)
+            return Failure("--screen needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + screen + "'");
+    }
+    if (!safeArea.empty()) {
+        options.safeArea = ParseSafeArea(safeArea);
+        if (!options.safeArea)
+            return Failure("--safe-area needs X,Y,W,H in pixels (W and H at least 1), got '" + safeArea +
+                           "'");
+    }
+    if (!logLevel.empty()) {
+        if (logLevel == "log") {
+            options.logLevel = Engine::LogLevel::Log;
+        } else if (logLevel == "warning") {
+            options.logLevel = Engine::LogLevel::Warning;
+        } else if (logLevel == "error") {
+            options.logLevel = Engine::LogLevel::Error;
+        } else {
+            return Failure("--log-level needs log, warning or error, got '" + logLevel + "'");
+        }
+    }
+    if (app.count("--link") > 0) options.link = link;
+    return CommandLineOutcome{options, 0, {}};
+}
+
+}  // namespace Virelo

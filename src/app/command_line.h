@@ -1,0 +1,48 @@
+// The kestrun command line. Every flag is checked here: an unknown or malformed one ends the program with
+// a one-line message and exit code 2, before anything starts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log/debug.h"
+
+namespace Virelo {
+
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// Pixels, origin bottom-left, y up, as a phone reports it.
+struct SafeAreaRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct CommandLineOptions {
+    bool headless = false;
+    int64_t frames = -1;  // -1: until quit
+    double frameStep = 1.0 / 60.0;
+    std::optional<uint32_t> seed;
+    std::string dataDir;
+    std::optional<std::string> link;
+    std::optional<ScreenSize> screen;
+    std::optional<SafeAreaRect> safeArea;
+    std::optional<Engine::LogLevel> logLevel;
+    bool stats = false;
+};
+
+struct CommandLineOutcome {
+    std::optional<CommandLineOptions> options;  // empty: exit with exitCode after printing text
+    int exitCode = 0;
+    std::string text;  // the error line (exit code 2) or the help text (exit code 0)
+};
+
+CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace Virelo

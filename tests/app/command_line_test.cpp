@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+
+namespace Virelo {
+namespace {
+
+TEST(CommandLine, ValidFlagsAreRead) {
+    const auto outcome =
+        ParseCommandLine({"--headless", "--frames", "6000", "--frame-step=0.02", "--seed", "7", "--data-dir",
+                          "/tmp/k", "--link", "https://x.test/?code=1", "--screen", "1080x2400",
+                          "--safe-area", "0,0,1080,2300", "--log-level", "warning", "--stats"});
+    ASSERT_TRUE(outcome.options) << outcome.text;
+    const CommandLineOptions& o = *outcome.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 6000);
+    EXPECT_DOUBLE_EQ(o.frameStep, 0.02);
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.dataDir, "/tmp/k");
+    EXPECT_EQ(o.link, "https://x.test/?code=1");
+    EXPECT_EQ(o.screen->width, 1080);
+    EXPECT_EQ(o.safeArea->height, 2300);
+    EXPECT_EQ(o.logLevel, Engine::LogLevel::Warning);
+    EXPECT_TRUE(o.stats);
+}
+
+TEST(CommandLine, DefaultsWithoutFlags) {
+    const auto outcome = ParseCommandLine({});
+    ASSERT_TRUE(outcome.options);
+    EXPECT_FALSE(outcome.options->headless);
+    EXPECT_EQ(outcome.options->frames, -1);
+    EXPECT_DOUBLE_EQ(outcome.options->frameStep, 1.0 / 60.0);
+    EXPECT_FALSE(outcome.options->link);
+}
+
+class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadCommandLine, EndsWithOneLineAndExitCodeTwo) {
+    const auto outcome = ParseCommandLine(GetParam());
+    EXPECT_FALSE(outcome.options);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.text.find('\n'), std::string::npos) << outcome.text;
+    EXPECT_EQ(outcome.text.rfind("kestrun: ", 0), 0u) << outcome.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, BadCommandLine,
+    ::testing::Values(
+        std::vector<std::string>{"--bogus"}, std::vector<std::string>{"stray"},
+        std::vector<std::string>{"--frames", "-1"}, std::vector<std::string>{"--frames", "12abc"},
+        std::vector<std::string>{"--frames"}, std::vector<std::string>{"--frame-step", "0"},
+        std::vector<std::string>{"--frame-step", "0.5"}, std::vector<std::string>{"--frame-step", "nan"},
+        std::vector<std::string>{"--seed", "-3"}, std::vector<std::string>{"--seed", "4294967296"},
+        std::vector<std::string>{"--screen", "1080"}, std::vector<std::string>{"--screen", "0x100"},
+        std::vector<std::string>{"--screen", "1080x2400x3"},
+        std::vector<std::string>{"--safe-area", "0,0,1080"},
+        std::vector<std::string>{"--safe-area", "0,-1,1080,2300"},
+        std::vector<std::string>{"--safe-area", "0,0,0,2300"},
+        std::vector<std::string>{"--log-level", "verbose"}));
+
+TEST(CommandLine, HelpExitsCleanly) {
+    const auto outcome = ParseCommandLine({"--help"});
+    EXPECT_FALSE(outcome.options);
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_NE(outcome.text.find("--frame-step"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Virelo

@@ -1,0 +1,56 @@
+// Runs the real program the way a player or a script would and reads what it prints.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+
+RunResult RunKestrun(const std::string& arguments) {
+    const std::string command = std::string(KESTRUN_BINARY_DIR) + "/bin/kestrun " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    std::array<char, 4096> buffer{};
+    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
+        result.output += buffer.data();
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string LastLine(const std::string& text) {
+    std::string trimmed = text;
+    while (!trimmed.empty() && trimmed.back() == '\n')
+        trimmed.pop_back();
+    const size_t at = trimmed.rfind('\n');
+    return at == std::string::npos ? trimmed : trimmed.substr(at + 1);
+}
+
+TEST(KestrunBinary, HeadlessRunPrintsItsFiguresAsTheLastLine) {
+    const RunResult run = RunKestrun("--headless --frames 6000 --stats --data-dir " +
+                                     std::string(KESTRUN_BINARY_DIR) + "/test-data");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto stats = nlohmann::json::parse(LastLine(run.output));
+    EXPECT_EQ(stats.at("frames"), 6000);
+    EXPECT_DOUBLE_EQ(stats.at("simulatedSeconds").get<double>(), 100.0);
+    EXPECT_GT(stats.at("wallSeconds").get<double>(), 0.0);
+    EXPECT_GT(stats.at("peakRssKiB").get<long>(), 0);
+}
+
+TEST(KestrunBinary, AMalformedFlagEndsWithOneLineAndExitCodeTwo) {
+    const RunResult run = RunKestrun("--frames twelve");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output,
+              "kestrun: --frames needs a whole number of 0 or more, got 'twelve' (see kestrun --help)\n");
+}
+
+}  // namespace
