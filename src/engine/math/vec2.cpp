@@ -1,3 +1,4 @@
+// Vector helpers for 2D; zero-length handling matches Vec3.
 #include "engine/math/vec2.h"
 
 #include <glm/geometric.hpp>
