@@ -58,6 +58,11 @@ public:
         return Get<T>(key);
     }
 
+    // So that GetOr("name", "fallback") reads a std::string.
+    std::string GetOr(std::string_view key, const char* fallback) const {
+        return GetOr<std::string>(key, std::string(fallback));
+    }
+
     // For checks the reader cannot know about ("must be positive"): throws with this node's location.
     [[noreturn]] void Fail(std::string_view detail) const;
 

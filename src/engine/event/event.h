@@ -31,7 +31,8 @@ class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : state_(std::make_shared<State>()) {}
+    // The shared state is made on first subscription: most events of most objects never get a handler.
+    Event() = default;
     // Outstanding subscriptions become inactive; a raise in progress skips its remaining handlers.
     ~Event() {
         if (state_) state_->Clear();
@@ -160,7 +161,7 @@ private:
         State& state;
     };
 
-    // A moved-from event is still usable: it starts over with fresh state.
+    // Also makes a moved-from event usable again, with fresh state.
     void EnsureState() {
         if (!state_) state_ = std::make_shared<State>();
     }

@@ -50,6 +50,8 @@ TEST_F(ContentReaderTest, GetOrFallsBackOnlyForAbsentOrNullValues) {
     EXPECT_EQ(reader.GetOr<int>("missing", 7), 7);
     EXPECT_EQ(reader.GetOr<int>("nothing", 7), 7);
     EXPECT_EQ(reader.GetOr<int>("count", 7), 3);
+    EXPECT_EQ(reader.GetOr("name", "none"), "Canyon");
+    EXPECT_EQ(reader.GetOr("title", "none"), "none");
     EXPECT_EQ(ErrorOf([&] { reader.GetOr<int>("name", 7); }),
               R"(levels/level_3.json: /name: expected an integer, found "Canyon")");
     EXPECT_TRUE(reader.Has("nothing"));
