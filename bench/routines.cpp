@@ -1,0 +1,51 @@
+// 10,000 routines that each wait one frame, over and over. Reported: nanoseconds per resume (the whole
+// routine step of a frame divided by the routines resumed).
+#include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/log/debug.h"
+#include "engine/routine/routine.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/time/clock.h"
+
+namespace {
+
+class Host : public Engine::Component {
+    ENGINE_COMPONENT(Host, "Bench.Host")
+};
+
+Engine::Routine EveryFrame(int64_t* resumes) {
+    for (;;) {
+        co_await Engine::NextFrame();
+        ++*resumes;
+    }
+}
+
+void BM_RoutinesWaitingAFrame(benchmark::State& state) {
+    Engine::Debug::SetConsoleEnabled(false);
+    const auto count = static_cast<int>(state.range(0));
+    Engine::World world(std::make_unique<Engine::ManualClock>(1.0 / 60.0));
+    auto* host = Engine::GameObject::Create("Host")->AddComponent<Host>();
+    int64_t resumes = 0;
+    for (int i = 0; i < count; ++i)
+        host->StartRoutine(EveryFrame(&resumes));
+    world.Step();
+    const long long allocationsBefore = BenchAllocations::count.load();
+    for (auto _ : state)
+        world.Step();
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(BenchAllocations::count.load() - allocationsBefore) /
+        static_cast<double>(state.iterations());
+    // Seconds per resume; the report prints it with an SI prefix (n = nanoseconds).
+    state.counters["seconds_per_resume"] =
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    benchmark::DoNotOptimize(resumes);
+}
+BENCHMARK(BM_RoutinesWaitingAFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
