@@ -22,9 +22,10 @@ public:
     Component* At(size_t index) const { return entries_[index]; }
     void Clear();
 
-private:
+    // Execution order: order, then creation serial.
     static bool RunsBefore(const Component* a, const Component* b);
 
+private:
     std::vector<Component*> entries_;
     std::vector<Component*> pending_;
     std::vector<Component*> scratch_;

@@ -120,22 +120,39 @@ void World::EndOfFrame() {
     ProcessSceneLoads();
 }
 
-void World::RaiseApplicationFocus(bool hasFocus) {
-    behaviours_.Compact();
-    const std::vector<Component*> live = behaviours_.Entries();
-    for (Component* component : live) {
-        if (!Object::IsAlive(component) || !component->live_) continue;
-        Guarded(component, "OnApplicationFocus", [&] { component->OnApplicationFocus(hasFocus); });
+std::vector<Component*> World::LiveComponents() const {
+    std::vector<Component*> live;
+    for (const auto& object : objects_) {
+        for (const auto& component : object->components_) {
+            if (component->live_) live.push_back(component.get());
+        }
+    }
+    std::sort(live.begin(), live.end(), BehaviourList::RunsBefore);
+    return live;
+}
+
+template <typename Fn>
+void World::RaiseOnLiveComponents(std::string_view hook, Fn&& call) {
+    const std::vector<Component*> live = LiveComponents();
+    std::vector<ObjectId> ids;
+    ids.reserve(live.size());
+    for (Component* component : live)
+        ids.push_back(component->Id());
+    for (size_t i = 0; i < live.size(); ++i) {
+        Component* component = live[i];
+        // A handler may have disabled others; destroyed ones still exist until the end of the frame.
+        if (Object::Resolve(ids[i]) != component || !component->live_) continue;
+        Guarded(component, hook, [&] { call(component); });
     }
 }
 
+void World::RaiseApplicationFocus(bool hasFocus) {
+    RaiseOnLiveComponents("OnApplicationFocus",
+                          [hasFocus](Component* c) { c->OnApplicationFocus(hasFocus); });
+}
+
 void World::RaiseApplicationQuit() {
-    behaviours_.Compact();
-    const std::vector<Component*> live = behaviours_.Entries();
-    for (Component* component : live) {
-        if (!Object::IsAlive(component) || !component->live_) continue;
-        Guarded(component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
-    }
+    RaiseOnLiveComponents("OnApplicationQuit", [](Component* c) { c->OnApplicationQuit(); });
 }
 
 // ------------------------------------------------------------------------------------------ creation

@@ -113,6 +113,10 @@ private:
     template <typename Fn>
     void RunPass(std::string_view hook, Fn&& call);
     void EndOfFrame();
+    // Every live component (enabled, on an active object, awake), started or not, in execution order.
+    std::vector<Component*> LiveComponents() const;
+    template <typename Fn>
+    void RaiseOnLiveComponents(std::string_view hook, Fn&& call);
     void ProcessDestroyQueue();
     void ProcessSceneLoads();
     void ActivateScene(int buildIndex);
