@@ -6,9 +6,9 @@
 
 namespace Engine {
 
-ContentError::ContentError(std::string message, std::string file, std::string jsonPath, std::string detail,
-                           int line, int column)
-    : std::runtime_error(std::move(message)),
+ContentError::ContentError(const std::string& message, std::string file, std::string jsonPath,
+                           std::string detail, int line, int column)
+    : std::runtime_error(message),
       file_(std::move(file)),
       jsonPath_(std::move(jsonPath)),
       detail_(std::move(detail)),
@@ -17,17 +17,17 @@ ContentError::ContentError(std::string message, std::string file, std::string js
 
 ContentError ContentError::InFile(std::string file, std::string detail) {
     std::string message = fmt::format("{}: {}", file, detail);
-    return ContentError(std::move(message), std::move(file), "", std::move(detail), 0, 0);
+    return ContentError(message, std::move(file), "", std::move(detail), 0, 0);
 }
 
 ContentError ContentError::AtPath(std::string file, std::string jsonPath, std::string detail) {
     std::string message = fmt::format("{}: {}: {}", file, jsonPath.empty() ? "/" : jsonPath, detail);
-    return ContentError(std::move(message), std::move(file), std::move(jsonPath), std::move(detail), 0, 0);
+    return ContentError(message, std::move(file), std::move(jsonPath), std::move(detail), 0, 0);
 }
 
 ContentError ContentError::AtPosition(std::string file, int line, int column, std::string detail) {
     std::string message = fmt::format("{}:{}:{}: {}", file, line, column, detail);
-    return ContentError(std::move(message), std::move(file), "", std::move(detail), line, column);
+    return ContentError(message, std::move(file), "", std::move(detail), line, column);
 }
 
 }  // namespace Engine

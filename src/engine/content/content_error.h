@@ -26,8 +26,8 @@ public:
     int Column() const { return column_; }  // 0 unless a syntax error
 
 private:
-    ContentError(std::string message, std::string file, std::string jsonPath, std::string detail, int line,
-                 int column);
+    ContentError(const std::string& message, std::string file, std::string jsonPath, std::string detail,
+                 int line, int column);
 
     std::string file_;
     std::string jsonPath_;

@@ -549,6 +549,7 @@ void World::ActivateScene(int buildIndex) {
         if (root->sceneHandle_ != kKeptAcrossLoadsSceneHandle) outgoing.push_back(root);
     }
     std::vector<ObjectId> ids;
+    ids.reserve(outgoing.size());
     for (GameObject* root : outgoing)
         ids.push_back(root->Id());
     for (size_t i = 0; i < outgoing.size(); ++i) {

@@ -28,7 +28,8 @@ Color Color::Lerp(const Color& from, const Color& to, float t) {
 }
 
 Color Color::FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+            static_cast<float>(a) / 255.0f};
 }
 
 std::array<uint8_t, 4> Color::ToBytes() const {

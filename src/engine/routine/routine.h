@@ -93,7 +93,7 @@ public:
         template <typename T>
         requires Detail::HasIsDone<T>
         auto TransformShared(std::shared_ptr<T> target);
-        static auto WaitForRoutineHandle(RoutineHandle other);
+        static struct WaitForRoutine WaitForRoutineHandle(RoutineHandle other);
     };
 
     Routine() = default;
@@ -181,7 +181,7 @@ auto Routine::promise_type::TransformShared(std::shared_ptr<T> target) {
     return WaitForDone([target = std::move(target)] { return target == nullptr || target->IsDone(); });
 }
 
-inline auto Routine::promise_type::WaitForRoutineHandle(RoutineHandle other) {
+inline WaitForRoutine Routine::promise_type::WaitForRoutineHandle(RoutineHandle other) {
     return WaitForRoutine(other);
 }
 
