@@ -1,0 +1,39 @@
+// Desktop preferences: `preferences.json` in the data folder, read on first use and replaced atomically
+// on save (see AtomicFileWriter). A file that cannot be parsed is renamed aside to
+// `preferences.json.damaged` (or `.damaged.N` if that name is taken), one warning names it, and the store
+// starts empty. If the damaged or unreadable file cannot be moved aside, saving is refused rather than
+// silently overwriting it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/atomic_file_writer.h"
+#include "engine/platform/preference_table.h"
+
+namespace Engine {
+
+class FilePreferences final : public PreferenceTable {
+public:
+    static constexpr const char* kFileName = "preferences.json";
+
+    explicit FilePreferences(std::filesystem::path folder, AtomicFileWriter writer = {});
+
+    PlatformResult Save() override;
+
+    std::filesystem::path FilePath() const { return folder_ / kFileName; }
+
+protected:
+    void BeforeAccess() override;
+
+private:
+    void Load();
+    void SetAside(const std::string& why);
+
+    std::filesystem::path folder_;
+    AtomicFileWriter writer_;
+    bool loaded_ = false;
+    std::string saveBlocked_;
+};
+
+}  // namespace Engine

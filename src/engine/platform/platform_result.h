@@ -1,0 +1,20 @@
+// Outcome of a platform call that can fail for reasons outside the game (disk, keyring, desktop). Callers
+// branch on `ok` and show or log `reason`; nothing in the platform layer throws for such failures.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace Engine {
+
+struct PlatformResult {
+    bool ok = true;
+    std::string reason;
+
+    static PlatformResult Success() { return {}; }
+    static PlatformResult Failure(std::string why) { return {false, std::move(why)}; }
+
+    explicit operator bool() const { return ok; }
+};
+
+}  // namespace Engine
