@@ -4,53 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/desktop_platform_options.h"
+
 namespace Virelo {
 namespace {
-
-constexpr int kMaximumScreenSide = 16384;
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-std::optional<ScreenSize> ParseScreen(const std::string& text) {
-    const auto parts = Split(text, 'x');
-    if (parts.size() != 2) return std::nullopt;
-    const auto width = ParseInt(parts[0]);
-    const auto height = ParseInt(parts[1]);
-    if (!width || !height) return std::nullopt;
-    if (*width < 1 || *height < 1 || *width > kMaximumScreenSide || *height > kMaximumScreenSide)
-        return std::nullopt;
-    return ScreenSize{*width, *height};
-}
-
-std::optional<SafeAreaRect> ParseSafeArea(const std::string& text) {
-    const auto parts = Split(text, ',');
-    if (parts.size() != 4) return std::nullopt;
-    int values[4];
-    for (size_t i = 0; i < 4; ++i) {
-        const auto value = ParseInt(parts[i]);
-        if (!value || *value < 0 || *value > kMaximumScreenSide) return std::nullopt;
-        values[i] = *value;
-    }
-    if (values[2] < 1 || values[3] < 1) return std::nullopt;
-    return SafeAreaRect{values[0], values[1], values[2], values[3]};
-}
 
 CommandLineOutcome Failure(const std::string& message) {
     return CommandLineOutcome{std::nullopt, 2, "kestrun: " + message + " (see kestrun --help)"};
@@ -121,12 +78,12 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
         options.seed = value;
     }
     if (!screen.empty()) {
-        options.screen = ParseScreen(screen);
+        options.screen = Engine::DesktopPlatformOptions::ParseScreenSize(screen);
         if (!options.screen)
             return Failure("--screen needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + screen + "'");
     }
     if (!safeArea.empty()) {
-        options.safeArea = ParseSafeArea(safeArea);
+        options.safeArea = Engine::DesktopPlatformOptions::ParseSafeArea(safeArea);
         if (!options.safeArea)
             return Failure("--safe-area needs X,Y,W,H in pixels (W and H at least 1), got '" + safeArea +
                            "'");

@@ -8,21 +8,9 @@
 #include <vector>
 
 #include "engine/log/debug.h"
+#include "engine/platform/screen_metrics.h"
 
 namespace Virelo {
-
-struct ScreenSize {
-    int width = 0;
-    int height = 0;
-};
-
-// Pixels, origin bottom-left, y up, as a phone reports it.
-struct SafeAreaRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
 
 struct CommandLineOptions {
     bool headless = false;
@@ -31,8 +19,8 @@ struct CommandLineOptions {
     std::optional<uint32_t> seed;
     std::string dataDir;
     std::optional<std::string> link;
-    std::optional<ScreenSize> screen;
-    std::optional<SafeAreaRect> safeArea;
+    std::optional<Engine::ScreenSize> screen;
+    std::optional<Engine::ScreenRect> safeArea;  // pixels, origin bottom-left, y up, as a phone reports it
     std::optional<Engine::LogLevel> logLevel;
     bool stats = false;
 };

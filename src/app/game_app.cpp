@@ -12,6 +12,7 @@
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
+#include "engine/platform/platform_services.h"
 #include "engine/time/clock.h"
 
 namespace Virelo {
@@ -33,6 +34,15 @@ int RunGame(const CommandLineOptions& options) {
     // fast as the machine allows.
     const bool paced = !options.headless;
     if (paced) Engine::Debug::Log("[Kestrun] No window backend yet; running headless at real-time pace");
+
+    Engine::DesktopPlatformOptions platform;
+    platform.dataFolder = options.dataDir;
+    platform.launchLink = options.link;
+    platform.screenSize = options.screen;
+    platform.safeArea = options.safeArea;
+    platform.seed = options.seed;
+    Engine::PlatformServices::InstallDesktop(platform);
+    Engine::MainLoop::AddExitStep([] { Engine::PlatformServices::FlushAtQuit(); });
 
     Engine::World world(std::make_unique<Engine::ManualClock>(options.frameStep));
     world.SetBuildList(BuildList());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/startup_stages.h"
+#include "engine/platform/platform_services.h"
 #include "engine/time/clock.h"
 
 namespace EngineTest {
@@ -11,6 +12,7 @@ TestWorld::TestWorld(double frameStep) : frameStep_(frameStep), consoleWas_(Engi
     Engine::Debug::SetConsoleEnabled(false);
     Engine::Debug::SetMinimumLevel(Engine::LogLevel::Log);
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
+    fakes_ = &Engine::PlatformServices::InstallFakes();
     world_ = std::make_unique<Engine::World>(std::make_unique<Engine::ManualClock>(frameStep));
 }
 

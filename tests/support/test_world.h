@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
+#include "engine/platform/fake_platform.h"
 
 namespace EngineTest {
 
@@ -18,6 +19,8 @@ public:
 
     Engine::World& world() { return *world_; }
     Engine::LogCapture& log() { return log_; }
+    // The fake platform services installed for this test (a fresh data folder each time).
+    Engine::FakePlatform& platform() { return *fakes_; }
     double frameStep() const { return frameStep_; }
 
     void Step(int frames = 1);
@@ -27,6 +30,7 @@ public:
 private:
     double frameStep_;
     bool consoleWas_;
+    Engine::FakePlatform* fakes_ = nullptr;
     Engine::LogCapture log_;
     std::unique_ptr<Engine::World> world_;
 };

@@ -6,11 +6,15 @@
 namespace Engine {
 namespace {
 
+// Larger than any real screen; keeps later area and pixel arithmetic far from overflow.
+constexpr int kMaximumPixels = 16384;
+
 std::optional<int> ParseCount(std::string_view text) {
     if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;  // no sign, no space
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value > kMaximumPixels)
+        return std::nullopt;
     return value;
 }
 

@@ -22,9 +22,9 @@ struct DesktopPlatformOptions {
     std::optional<uint32_t> seed;           // --seed; none: seeded from the clock
     std::string linkOpenerCommand = "xdg-open";
 
-    // Strict: positive decimal integers only, nothing before or after. Nullopt on anything else.
+    // Strict: positive decimal integers up to 16384, nothing before or after. Nullopt on anything else.
     static std::optional<ScreenSize> ParseScreenSize(std::string_view text);
-    // Strict: x,y >= 0 and width,height > 0, decimal integers. Nullopt on anything else.
+    // Strict: x,y >= 0 and width,height > 0, decimal integers up to 16384. Nullopt on anything else.
     static std::optional<ScreenRect> ParseSafeArea(std::string_view text);
 };
 
