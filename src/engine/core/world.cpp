@@ -486,11 +486,25 @@ void World::FreeObject(GameObject* object) {
 }
 
 void World::DestroyAll() {
-    tearingDown_ = true;
-    while (!roots_.empty())
-        TearDownObject(roots_.back());
-    ProcessDestroyQueue();
-    tearingDown_ = false;
+    // OnDestroy may create objects; a few passes catch those, and a bound keeps a component that always
+    // creates another from holding the teardown for ever (what is left is freed without hooks).
+    constexpr int kMaximumPasses = 8;
+    for (int pass = 0; pass < kMaximumPasses && !roots_.empty(); ++pass) {
+        const std::vector<GameObject*> roots = roots_;
+        std::vector<ObjectId> ids;
+        ids.reserve(roots.size());
+        for (GameObject* root : roots)
+            ids.push_back(root->Id());
+        for (size_t i = roots.size(); i-- > 0;) {
+            if (Object::Resolve(ids[i]) == roots[i]) TearDownObject(roots[i]);
+        }
+        ProcessDestroyQueue();
+    }
+    while (!roots_.empty()) {
+        GameObject* root = roots_.back();
+        DetachFromParentOrRoots(root);
+        FreeObject(root);
+    }
 }
 
 // -------------------------------------------------------------------------------------------- scenes

@@ -161,7 +161,6 @@ private:
     std::function<void()> platformEventPump_;
     std::function<void()> renderHook_;
     bool quitRequested_ = false;
-    bool tearingDown_ = false;
 };
 
 template <typename Fn>

@@ -162,18 +162,31 @@ bool RoutineScheduler::IsReady(RoutineRecord& record) {
             return !IsRunning(record.awaited);
         case WaitKind::Condition:
         case WaitKind::Poll:
-            try {
-                return record.condition();
-            } catch (const std::exception& e) {
-                Debug::LogErrorf("{} Exception in a routine's wait condition: {}", record.host->Tag(),
-                                 e.what());
-            } catch (...) {
-                Debug::LogErrorf("{} Exception in a routine's wait condition", record.host->Tag());
-            }
-            StopRecord(record);
-            return false;
+            return CheckCondition(record);
     }
     return false;
+}
+
+bool RoutineScheduler::CheckCondition(RoutineRecord& record) {
+    // The condition may stop this routine (by deactivating its host, say); while it runs the record counts as
+    // running, so the stop waits and the condition is not destroyed under its own feet.
+    bool ready = false;
+    record.running = true;
+    try {
+        ready = record.condition();
+    } catch (const std::exception& e) {
+        Debug::LogErrorf("{} Exception in a routine's wait condition: {}", record.host->Tag(), e.what());
+        record.stopRequested = true;
+    } catch (...) {
+        Debug::LogErrorf("{} Exception in a routine's wait condition", record.host->Tag());
+        record.stopRequested = true;
+    }
+    record.running = false;
+    if (record.stopRequested) {
+        Finish(record);
+        return false;
+    }
+    return ready;
 }
 
 void RoutineScheduler::RunFrame() {

@@ -37,6 +37,7 @@ public:
 private:
     RoutineRecord* Find(RoutineHandle handle) const;
     bool IsReady(RoutineRecord& record);
+    bool CheckCondition(RoutineRecord& record);
     void Resume(RoutineRecord& record);
     void StopRecord(RoutineRecord& record);
     void Finish(RoutineRecord& record);

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_scheduler.h"
+#include "engine/scene/async_operation.h"
 #include "engine/time/time.h"
 #include "support/test_world.h"
 
@@ -148,6 +149,28 @@ Routine DeactivateOwnHost(Marks* marks, GameObject* object) {
     Mark(marks);
 }
 
+Routine StopsItself(Marks* marks, const Engine::RoutineHandle* self, Host* host) {
+    co_await Engine::NextFrame();
+    host->StopRoutine(*self);
+    Mark(marks);  // the rest of this step still runs
+    co_await Engine::NextFrame();
+    Mark(marks);
+}
+
+Routine ConditionDeactivatesHost(Marks* marks, GameObject* object, std::string* seen) {
+    // The capture is large enough to live on the heap, so reading it after the stop would be caught.
+    co_await Engine::WaitUntil([object, seen, label = std::string(64, 'x')] {
+        object->SetActive(false);
+        *seen = label;
+        return true;
+    });
+    Mark(marks);
+}
+
+Routine AwaitOperation(std::shared_ptr<Engine::AsyncOperation> operation) {
+    co_await operation;
+}
+
 Routine Throws(Marks* marks) {
     Mark(marks);
     co_await Engine::NextFrame();
@@ -169,6 +192,34 @@ TEST_F(RoutineTest, StoppedByDeactivationAndDestroyButNotByDisabling) {
     tw.Step(3);
     EXPECT_THAT(marks, ::testing::ElementsAre(3, 4, 5));  // the destroy frame still runs it, then it is gone
     EXPECT_EQ(tw.world().routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingItselfOrItsHostFromInsideIsSafe) {
+    Engine::RoutineHandle self;
+    self = host->StartRoutine(StopsItself(&marks, &self, host));
+    tw.Step(3);
+    EXPECT_THAT(marks, ::testing::ElementsAre(1));
+
+    // A wait condition that deactivates its own host: the routine is stopped, never resumed.
+    marks.clear();
+    std::string seen;
+    host->StartRoutine(ConditionDeactivatesHost(&marks, host->gameObject(), &seen));
+    tw.Step(2);
+    EXPECT_TRUE(marks.empty());
+    EXPECT_EQ(seen.size(), 64u);
+    EXPECT_EQ(tw.world().routines().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StoppingARoutineSuspendedInsideANestedRoutineOrALoadReleasesEverythingOnce) {
+    auto operation = std::make_shared<Engine::AsyncOperation>();
+    const auto nested = host->StartRoutine(Nested(&marks));
+    const auto loading = host->StartRoutine(AwaitOperation(operation));
+    EXPECT_EQ(operation.use_count(), 3);  // ours, the routine's parameter, and its wait
+    host->StopRoutine(nested);
+    host->StopRoutine(loading);
+    EXPECT_EQ(operation.use_count(), 1);
+    tw.Step(2);
+    EXPECT_THAT(marks, ::testing::ElementsAre(0));
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsLogged) {
