@@ -26,16 +26,7 @@ void BM_FrameWithTrivialComponents(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         Engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
     world.Step();  // starts everything
-    const long long allocationsBefore = BenchAllocations::count.load();
-    for (auto _ : state)
-        world.Step();
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(BenchAllocations::count.load() - allocationsBefore) /
-        static_cast<double>(state.iterations());
-    // Seconds per item per frame; the report prints it with an SI prefix (n = nanoseconds).
-    state.counters["seconds_per_component"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    BenchAllocations::StepFrames(state, world, count, "seconds_per_component");
 }
 BENCHMARK(BM_FrameWithTrivialComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

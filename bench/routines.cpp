@@ -34,16 +34,7 @@ void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         host->StartRoutine(EveryFrame(&resumes));
     world.Step();
-    const long long allocationsBefore = BenchAllocations::count.load();
-    for (auto _ : state)
-        world.Step();
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(BenchAllocations::count.load() - allocationsBefore) /
-        static_cast<double>(state.iterations());
-    // Seconds per resume; the report prints it with an SI prefix (n = nanoseconds).
-    state.counters["seconds_per_resume"] =
-        benchmark::Counter(static_cast<double>(count),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    BenchAllocations::StepFrames(state, world, count, "seconds_per_resume");
     benchmark::DoNotOptimize(resumes);
 }
 BENCHMARK(BM_RoutinesWaitingAFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);

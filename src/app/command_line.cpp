@@ -9,6 +9,16 @@
 namespace Virelo {
 namespace {
 
+// The whole text must be the number: "12abc" and " 12" are refused.
+template <typename T>
+std::optional<T> ParseWhole(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 CommandLineOutcome Failure(const std::string& message) {
     return CommandLineOutcome{std::nullopt, 2, "kestrun: " + message + " (see kestrun --help)"};
 }
@@ -52,30 +62,22 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
     }
 
     if (!frames.empty()) {
-        int64_t value = 0;
-        const char* end = frames.data() + frames.size();
-        auto [ptr, ec] = std::from_chars(frames.data(), end, value);
-        if (ec != std::errc() || ptr != end || value < 0)
+        const auto value = ParseWhole<int64_t>(frames);
+        if (!value || *value < 0)
             return Failure("--frames needs a whole number of 0 or more, got '" + frames + "'");
-        options.frames = value;
+        options.frames = *value;
     }
     if (!frameStep.empty()) {
-        double value = 0.0;
-        const char* end = frameStep.data() + frameStep.size();
-        auto [ptr, ec] = std::from_chars(frameStep.data(), end, value);
-        if (ec != std::errc() || ptr != end || !std::isfinite(value) || value <= 0.0 ||
-            value > 1.0 / 3.0 + 1e-12) {
+        const auto value = ParseWhole<double>(frameStep);
+        if (!value || !std::isfinite(*value) || *value <= 0.0 || *value > 1.0 / 3.0 + 1e-12) {
             return Failure("--frame-step needs seconds above 0 and at most 1/3, got '" + frameStep + "'");
         }
-        options.frameStep = value;
+        options.frameStep = *value;
     }
     if (!seed.empty()) {
-        uint32_t value = 0;
-        const char* end = seed.data() + seed.size();
-        auto [ptr, ec] = std::from_chars(seed.data(), end, value);
-        if (ec != std::errc() || ptr != end)
+        options.seed = ParseWhole<uint32_t>(seed);
+        if (!options.seed)
             return Failure("--seed needs a whole number from 0 to 4294967295, got '" + seed + "'");
-        options.seed = value;
     }
     if (!screen.empty()) {
         options.screen = Engine::DesktopPlatformOptions::ParseScreenSize(screen);

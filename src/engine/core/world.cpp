@@ -251,9 +251,13 @@ void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool
 void World::SetActive(GameObject* object, bool value) {
     if (object->activeSelf_ == value) return;
     object->activeSelf_ = value;
+    UpdateHierarchyActivity(object);
+}
+
+void World::UpdateHierarchyActivity(GameObject* object) {
     const Transform* parent = object->transform()->parent();
     const bool parentActive = parent == nullptr || parent->gameObject()->activeInHierarchy_;
-    const bool nowActive = value && parentActive;
+    const bool nowActive = object->activeSelf_ && parentActive;
     if (nowActive == object->activeInHierarchy_) return;
     if (nowActive) {
         ActivateHierarchy(object);
@@ -262,40 +266,35 @@ void World::SetActive(GameObject* object, bool value) {
     }
 }
 
-void World::ActivateHierarchy(GameObject* object) {
+std::vector<std::pair<GameObject*, ObjectId>> World::MarkSubtreeActivity(GameObject* object, bool active) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree, true);
-    for (GameObject* o : subtree)
-        o->activeInHierarchy_ = true;
-    std::vector<ObjectId> ids;
-    ids.reserve(subtree.size());
-    for (GameObject* o : subtree)
-        ids.push_back(o->Id());
-    for (size_t i = 0; i < subtree.size(); ++i) {
-        GameObject* o = subtree[i];
-        if (Object::Resolve(ids[i]) != o || !o->activeInHierarchy_) continue;
+    std::vector<std::pair<GameObject*, ObjectId>> marked;
+    marked.reserve(subtree.size());
+    for (GameObject* o : subtree) {
+        o->activeInHierarchy_ = active;
+        marked.emplace_back(o, o->Id());
+    }
+    return marked;
+}
+
+void World::ActivateHierarchy(GameObject* object) {
+    // Hooks may destroy or deactivate what follows; each object is re-checked before its turn.
+    for (const auto& [o, id] : MarkSubtreeActivity(object, true)) {
+        if (Object::Resolve(id) != o || !o->activeInHierarchy_) continue;
         // Awake may add components; walk by index and re-check the object each time.
         for (size_t c = 0; c < o->components_.size(); ++c) {
             Component* component = o->components_[c].get();
             if (component->pendingBatch_ || component->IsDestroyRequested()) continue;
             AwakeAndEnable(component);
-            if (Object::Resolve(ids[i]) != o || !o->activeInHierarchy_) break;
+            if (Object::Resolve(id) != o || !o->activeInHierarchy_) break;
         }
     }
 }
 
 void World::DeactivateHierarchy(GameObject* object) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree, true);
-    for (GameObject* o : subtree)
-        o->activeInHierarchy_ = false;
-    std::vector<ObjectId> ids;
-    ids.reserve(subtree.size());
-    for (GameObject* o : subtree)
-        ids.push_back(o->Id());
-    for (size_t i = 0; i < subtree.size(); ++i) {
-        GameObject* o = subtree[i];
-        if (Object::Resolve(ids[i]) != o) continue;
+    for (const auto& [o, id] : MarkSubtreeActivity(object, false)) {
+        if (Object::Resolve(id) != o) continue;
         if (o->routineCount_ > 0) routines_->StopAllOnObject(o);
         for (size_t c = 0; c < o->components_.size(); ++c) {
             Component* component = o->components_[c].get();
@@ -360,14 +359,7 @@ void World::ChangeParent(GameObject* object, Transform* newParent, bool worldPos
                       parentScale.z != 0.0f ? worldScale.z / parentScale.z : worldScale.z));
     }
 
-    const bool parentActive = newParent == nullptr || newParent->gameObject()->activeInHierarchy_;
-    const bool nowActive = object->activeSelf_ && parentActive;
-    if (nowActive == object->activeInHierarchy_) return;
-    if (nowActive) {
-        ActivateHierarchy(object);
-    } else {
-        DeactivateHierarchy(object);
-    }
+    UpdateHierarchyActivity(object);
 }
 
 int World::RootSiblingIndex(const GameObject* object) const {

@@ -122,6 +122,9 @@ private:
     void ActivateScene(int buildIndex);
 
     void CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool onlyActiveSelf);
+    // Sets activeInHierarchy over the subtree that follows the object's own flag; returns it with ids.
+    std::vector<std::pair<GameObject*, ObjectId>> MarkSubtreeActivity(GameObject* object, bool active);
+    void UpdateHierarchyActivity(GameObject* object);
     void ActivateHierarchy(GameObject* object);
     void DeactivateHierarchy(GameObject* object);
     void MakeLive(Component* component);
