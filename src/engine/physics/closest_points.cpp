@@ -72,7 +72,14 @@ float SegmentBoxDistanceSquared(const glm::vec3& a, const glm::vec3& b, const gl
             if (t > 0.0f && t < 1.0f) cuts[count++] = t;
         }
     }
-    std::sort(cuts.begin(), cuts.begin() + count);
+    // At most eight values: insertion sort.
+    for (int i = 1; i < count; ++i) {
+        const float moving = cuts[i];
+        int j = i;
+        for (; j > 0 && cuts[j - 1] > moving; --j)
+            cuts[j] = cuts[j - 1];
+        cuts[j] = moving;
+    }
 
     float best = PointBoxDistanceSquared(a, halfExtents);
     for (int k = 0; k + 1 < count; ++k) {

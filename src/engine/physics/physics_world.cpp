@@ -16,6 +16,11 @@ namespace {
 bool IsLayer(int layer) {
     return layer >= 0 && layer < PhysicsSettings::kLayerCount;
 }
+
+// Generation 0 is an empty proxy's, so no collider ever gets it.
+uint32_t NextGeneration(uint32_t generation) {
+    return generation + 1 == 0 ? 1 : generation + 1;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld() {
@@ -44,11 +49,14 @@ void PhysicsWorld::Step(float dt) {
     FindContacts();
     begun_.clear();
     ended_.clear();
-    contacts_.EndStep(begun_, ended_);
+    contacts_.Step(overlaps_, slots_.size(), begun_, ended_);
+    freeSlots_.insert(freeSlots_.end(), heldSlots_.begin(), heldSlots_.end());
+    heldSlots_.clear();
     CollectEvents(ended_, false, exitEvents_);
     CollectEvents(begun_, true, enterEvents_);
-    dispatcher_.Deliver(exitEvents_);
-    dispatcher_.Deliver(enterEvents_);
+    const uint64_t collectedAt = dispatcher_.departures();
+    dispatcher_.Deliver(exitEvents_, collectedAt);
+    dispatcher_.Deliver(enterEvents_, collectedAt);
     dispatcher_.DeliverPending();
     stepping_ = false;
 }
@@ -59,33 +67,46 @@ void PhysicsWorld::FlushPendingEvents() {
 }
 
 void PhysicsWorld::PlaceShapes() {
-    for (size_t i = 0; i < slots_.size(); ++i) {
+    const size_t count = slots_.size();
+    for (size_t i = 0; i < count; ++i) {
         const Slot& slot = slots_[i];
         if (!slot.live) continue;
-        const WorldShape shape = WorldShape::From(slot.shape, Pose::Of(*slot.object->transform()));
         SweepAndPrune::Proxy& proxy = proxies_[i];
-        proxy.bounds = shape.Bounds();
+        proxy.owner = slot.owner;
         proxy.layer = static_cast<uint8_t>(slot.object->layer());
-        proxy.flags = SweepAndPrune::kLive | (slot.isTrigger ? SweepAndPrune::kTrigger : 0);
+        proxy.flags = SweepAndPrune::kLive;
+        if (slot.isTrigger) proxy.flags |= SweepAndPrune::kTrigger;
+        const bool aligned = WorldShape::AlignedBoxBounds(slot.shape, *slot.transform, proxy.bounds);
+        if (!aligned) {
+            shapes_[i] = WorldShape::From(slot.shape, Pose::Of(*slot.transform));
+            proxy.bounds = shapes_[i].Bounds();
+            if (shapes_[i].kind == ShapeKind::Box && shapes_[i].axisAligned)
+                proxy.flags |= SweepAndPrune::kAlignedBox;
+        } else {
+            proxy.flags |= SweepAndPrune::kAlignedBox;
+        }
         if (!proxy.bounds.IsFinite()) {
-            proxy.flags |= SweepAndPrune::kInert;
+            proxy.flags =
+                static_cast<uint8_t>((proxy.flags & ~SweepAndPrune::kAlignedBox) | SweepAndPrune::kInert);
             proxy.bounds = Aabb{};
         }
-        shapes_[i] = shape;
     }
 }
 
 void PhysicsWorld::FindContacts() {
-    candidates_.clear();
-    broadphase_.FindPairs(interacts_, candidates_);
-    contacts_.BeginStep();
+    broadphase_.FindPairs(interacts_, overlaps_, candidates_);
     for (const SlotPair& pair : candidates_) {
-        const Slot& a = slots_[pair.a];
-        const Slot& b = slots_[pair.b];
-        if (a.object == b.object) continue;
-        if (!ShapesOverlap(shapes_[pair.a], shapes_[pair.b])) continue;
-        contacts_.Add(ContactKey{pair.a, a.generation}, ContactKey{pair.b, b.generation});
+        if (ShapesOverlap(PlacedShape(pair.a), PlacedShape(pair.b))) overlaps_.push_back(pair);
     }
+}
+
+WorldShape PhysicsWorld::PlacedShape(uint32_t slot) const {
+    const SweepAndPrune::Proxy& proxy = proxies_[slot];
+    if (!(proxy.flags & SweepAndPrune::kAlignedBox)) return shapes_[slot];
+    WorldShape box;
+    box.center = proxy.bounds.Center();
+    box.halfExtents = (proxy.bounds.max - proxy.bounds.min) * 0.5f;
+    return box;
 }
 
 void PhysicsWorld::CollectEvents(const std::vector<SlotPair>& pairs, bool enter,
@@ -109,21 +130,23 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     } else {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
+        generations_.push_back(0);
         shapes_.emplace_back();
         proxies_.emplace_back();
-        contacts_.Resize(slots_.size());
     }
     Slot& slot = slots_[index];
-    slot.generation += 1;
+    const uint32_t generation = generations_[index] = NextGeneration(generations_[index]);
     slot.collider = collider;
     slot.object = collider->gameObject();
+    slot.transform = collider->transform();
     slot.colliderId = collider->Id();
+    slot.owner = slot.object->Id().index;
     slot.shape = collider->shape_;
     slot.isTrigger = collider->isTrigger_;
     slot.live = true;
     proxies_[index] = SweepAndPrune::Proxy{};
-    proxies_[index].generation = slot.generation;
-    broadphase_.Insert(index, slot.generation);
+    proxies_[index].generation = generation;
+    broadphase_.Insert(index, generation);
     collider->slot_ = static_cast<int>(index);
     ++liveColliders_;
 }
@@ -132,20 +155,22 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (collider->slot_ < 0) return;
     const auto index = static_cast<uint32_t>(collider->slot_);
     Slot& slot = slots_[index];
+    dispatcher_.NoteDeparture();
     removed_.clear();
-    contacts_.Remove(ContactKey{index, slot.generation}, removed_);
-    for (const ContactKey& other : removed_) {
-        const Slot& otherSlot = slots_[other.slot];
+    const bool listed = contacts_.Remove(index, removed_);
+    for (const uint32_t other : removed_) {
+        const Slot& otherSlot = slots_[other];
         dispatcher_.Queue(
             TriggerEvent{otherSlot.collider, collider, otherSlot.colliderId, slot.colliderId, false});
     }
-    // The next generation marks the broadphase entry and any stale contact as dead.
-    slot.generation += 1;
+    // The next generation marks the broadphase entry as dead.
+    generations_[index] = NextGeneration(generations_[index]);
     slot.live = false;
     slot.collider = nullptr;
     slot.object = nullptr;
+    slot.transform = nullptr;
     proxies_[index] = SweepAndPrune::Proxy{};
-    freeSlots_.push_back(index);
+    (listed ? heldSlots_ : freeSlots_).push_back(index);
     collider->slot_ = -1;
     --liveColliders_;
 }
@@ -175,8 +200,10 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
 std::vector<Collider*> PhysicsWorld::ContactsOf(const Collider* collider) const {
     std::vector<Collider*> found;
     if (collider->slot_ < 0) return found;
-    for (const ContactKey& key : contacts_.ContactsOf(static_cast<uint32_t>(collider->slot_)))
-        found.push_back(slots_[key.slot].collider);
+    std::vector<uint32_t> others;
+    contacts_.ContactsOf(static_cast<uint32_t>(collider->slot_), others);
+    for (const uint32_t other : others)
+        found.push_back(slots_[other].collider);
     return found;
 }
 
@@ -232,7 +259,7 @@ std::optional<WorldShape> PhysicsWorld::QueryShape(const Slot& slot, uint32_t la
     if (((layerMask >> slot.object->layer()) & 1u) == 0) return std::nullopt;
     if (slot.isTrigger && !includeTriggers) return std::nullopt;
     // Placed afresh: objects may have moved since the last pass.
-    const WorldShape shape = WorldShape::From(slot.shape, Pose::Of(*slot.object->transform()));
+    const WorldShape shape = WorldShape::From(slot.shape, Pose::Of(*slot.transform));
     if (!shape.Bounds().IsFinite()) return std::nullopt;
     return shape;
 }

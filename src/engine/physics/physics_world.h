@@ -5,17 +5,20 @@
 //   1. deliver exits queued since the last pass (colliders disabled in FixedUpdate), so they precede
 //      this pass's events;
 //   2. integrate non-kinematic bodies;
-//   3. place every live collider's shape and bounds (hot arrays indexed by slot);
-//   4. broadphase (sweep and prune) -> candidate pairs; drop same-object pairs; exact test;
-//   5. merge with last step's contacts -> ended and begun pairs, collected before anything is delivered;
+//   3. place every live collider's bounds, and its shape unless it is an axis-aligned box (hot arrays
+//      indexed by slot);
+//   4. broadphase (sweep and prune): pairs with a trigger, on two objects, whose layers interact; pairs of
+//      aligned boxes are settled there, the others get the exact test;
+//   5. compare with last step's contacts -> ended and begun pairs, collected before anything is delivered;
 //   6. deliver the exits, then the enters, then whatever the callbacks queued, until nothing is left.
 // A collider leaving the world queues exits for its contacts (delivered at the end of the current pass when
 // raised inside a callback, otherwise at FlushPendingEvents, which the world calls at the end of the frame
 // and while tearing objects down, before their memory goes).
 //
-// Slots: a collider gets a slot while live; a freed slot's generation rises, so contacts and broadphase
-// entries that name an old generation never match its next tenant. A collider re-enabled gets a new
-// generation and therefore a fresh enter.
+// Slots: a collider gets a slot while live; a freed slot's generation rises, so broadphase entries that
+// name an old generation never match its next tenant, and a slot whose ended contacts are still listed is
+// held back until the next step has dropped them. A collider re-enabled is a new tenant, hence a fresh
+// enter.
 #pragma once
 
 #include <array>
@@ -38,6 +41,7 @@ namespace Engine {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 class PhysicsWorld {
 public:
@@ -85,8 +89,9 @@ private:
     struct Slot {
         Collider* collider = nullptr;
         GameObject* object = nullptr;
+        Transform* transform = nullptr;
         ObjectId colliderId;
-        uint32_t generation = 0;
+        uint32_t owner = 0;  // the object's id index: colliders of one object never pair
         LocalShape shape;
         bool isTrigger = false;
         bool live = false;
@@ -96,24 +101,28 @@ private:
     void FindContacts();
     void CollectEvents(const std::vector<SlotPair>& pairs, bool enter, std::vector<TriggerEvent>& out) const;
     std::optional<WorldShape> QueryShape(const Slot& slot, uint32_t layerMask, bool includeTriggers) const;
+    WorldShape PlacedShape(uint32_t slot) const;
 
     // Hot data, indexed by slot.
     std::vector<Slot> slots_;
-    std::vector<WorldShape> shapes_;
+    std::vector<uint32_t> generations_;
+    std::vector<WorldShape> shapes_;  // not written for axis-aligned boxes, whose bounds say it all
     std::vector<SweepAndPrune::Proxy> proxies_;
     std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> heldSlots_;  // freed with contacts still listed: reusable after the next step
     size_t liveColliders_ = 0;
 
     SweepAndPrune broadphase_;
     ContactTable contacts_;
     TriggerDispatcher dispatcher_;
     // Per-step scratch, kept for its capacity.
+    std::vector<SlotPair> overlaps_;
     std::vector<SlotPair> candidates_;
     std::vector<SlotPair> begun_;
     std::vector<SlotPair> ended_;
     std::vector<TriggerEvent> enterEvents_;
     std::vector<TriggerEvent> exitEvents_;
-    std::vector<ContactKey> removed_;
+    std::vector<uint32_t> removed_;
 
     std::vector<Rigidbody*> bodies_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};

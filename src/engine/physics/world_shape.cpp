@@ -22,7 +22,10 @@ WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
     WorldShape shape;
     shape.kind = local.kind;
     const glm::vec3 absScale = glm::abs(pose.scale);
-    shape.center = pose.position + pose.rotation * (pose.scale * local.center);
+    // Most colliders sit on their object's origin; rotating a zero offset is wasted work.
+    shape.center = local.center == glm::vec3(0.0f)
+                       ? pose.position
+                       : pose.position + pose.rotation * (pose.scale * local.center);
     // Exact identity only: anything else goes through the oriented path, which is exact too.
     shape.axisAligned = pose.rotation.x == 0.0f && pose.rotation.y == 0.0f && pose.rotation.z == 0.0f;
     if (!shape.axisAligned) shape.axes = glm::mat3_cast(pose.rotation);
@@ -50,6 +53,18 @@ WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
         }
     }
     return shape;
+}
+
+bool WorldShape::AlignedBoxBounds(const LocalShape& local, const Transform& transform, Aabb& bounds) {
+    const glm::quat& rotation = transform.localRotation();
+    if (local.kind != ShapeKind::Box || transform.parent() != nullptr || rotation.x != 0.0f ||
+        rotation.y != 0.0f || rotation.z != 0.0f)
+        return false;
+    const glm::vec3& scale = transform.localScale();
+    const glm::vec3 center = transform.localPosition() + scale * local.center;
+    const glm::vec3 half = glm::abs(local.size * scale) * 0.5f;
+    bounds = Aabb{center - half, center + half};
+    return true;
 }
 
 Aabb WorldShape::Bounds() const {

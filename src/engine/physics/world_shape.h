@@ -37,6 +37,9 @@ struct WorldShape {
     float halfLength = 0.0f;      // capsule: half the distance between the cap centers
 
     static WorldShape From(const LocalShape& local, const Pose& pose);
+    // The common case on its own, without building the shape: a box on an unrotated root object. Writes
+    // the bounds (which are then the box) and returns true; false for anything else.
+    static bool AlignedBoxBounds(const LocalShape& local, const Transform& transform, Aabb& bounds);
 
     glm::vec3 SegmentStart() const { return center - axes[0] * halfLength; }
     glm::vec3 SegmentEnd() const { return center + axes[0] * halfLength; }

@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/quaternion.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/sphere_collider.h"
 #include "support/test_world.h"
@@ -74,6 +77,26 @@ TEST_F(ColliderTest, SettersReachTheNextPass) {
     trigger->SetDirection(3);
     EXPECT_EQ(trigger->direction(), 1);
     EXPECT_TRUE(tw.log().Contains(Engine::LogLevel::Error, "[CapsuleCollider] Direction 3 is not an axis"));
+}
+
+TEST_F(ColliderTest, ANonFiniteTransformTakesTheColliderOutUntilItIsFiniteAgain) {
+    auto* trigger = GameObject::Create("Trigger");
+    trigger->AddComponent<Engine::SphereCollider>(1.0f)->SetIsTrigger(true);
+    auto* crate = GameObject::Create("Crate");
+    crate->AddComponent<Engine::BoxCollider>();
+    auto* other = GameObject::Create("Other");
+    other->transform()->SetPosition({0.5f, 0, 0});
+    other->AddComponent<Engine::BoxCollider>();
+    tw.Step();
+    EXPECT_EQ(Pairs(), 2u);
+
+    crate->transform()->SetPosition({std::nanf(""), 0, 0});
+    tw.Step();
+    EXPECT_EQ(Pairs(), 1u);
+    EXPECT_FALSE(Engine::Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 100.0f)->collider->gameObject() == crate);
+    crate->transform()->SetPosition({0, 0, 0});
+    tw.Step();
+    EXPECT_EQ(Pairs(), 2u);
 }
 
 }  // namespace

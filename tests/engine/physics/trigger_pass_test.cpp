@@ -164,6 +164,26 @@ TEST_F(TriggerPassTest, DisablingTheOtherColliderInACallbackQueuesItsExitUntilTh
     EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "B.Enter(A)"));
 }
 
+TEST_F(TriggerPassTest, AColliderAddedWhereOneJustLeftGetsItsOwnEnter) {
+    auto* a = Box("A", {0, 0, 0}, true);
+    auto* b = Box("B", {0.5f, 0, 0}, false);
+    GameObject* c = nullptr;
+    // B leaves and C arrives at the same spot within one callback: C must not inherit B's contact.
+    Log(a)->onEnter = [&](Collider*) {
+        if (c != nullptr) return;
+        b->GetComponent<BoxCollider>()->SetEnabled(false);
+        c = Box("C", {0.5f, 0, 0}, false);
+    };
+    tw.Step();
+    EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "B.Enter(A)", "A.Exit(B)", "B.Exit(A)"));
+    tw.Step();
+    EXPECT_THAT(Take(), ElementsAre("A.Enter(C)", "C.Enter(A)"));
+    EXPECT_THAT(tw.world().physics().ContactsOf(a->GetComponent<BoxCollider>()),
+                ElementsAre(c->GetComponent<BoxCollider>()));
+    tw.Step();
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(TriggerPassTest, ColliderToggledInFixedUpdateReportsExitBeforeItsFreshEnter) {
     Box("A", {0, 0, 0}, true);
     auto* b = Box("B", {0.5f, 0, 0}, false);
