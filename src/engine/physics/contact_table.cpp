@@ -1,0 +1,109 @@
+#include "engine/physics/contact_table.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+// Pairs arrive in either order at random; min and max compile to conditional moves, not a branch.
+uint64_t KeyOf(uint32_t a, uint32_t b) {
+    return (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+}
+uint32_t Low(uint64_t key) {
+    return static_cast<uint32_t>(key >> 32);
+}
+uint32_t High(uint64_t key) {
+    return static_cast<uint32_t>(key);
+}
+
+}  // namespace
+
+// Stable counting sort on the 32-bit half of the key at this shift.
+void ContactTable::CountingSort(const std::vector<uint64_t>& in, std::vector<uint64_t>& out, size_t slotCount,
+                                int shift) {
+    starts_.assign(slotCount + 1, 0);
+    for (const uint64_t key : in)
+        ++starts_[static_cast<uint32_t>(key >> shift) + 1];
+    for (size_t s = 0; s < slotCount; ++s)
+        starts_[s + 1] += starts_[s];
+    for (const uint64_t key : in)
+        out[starts_[static_cast<uint32_t>(key >> shift)]++] = key;
+}
+
+void ContactTable::Step(const std::vector<SlotPair>& pairs, size_t slotCount, std::vector<SlotPair>& begun,
+                        std::vector<SlotPair>& ended) {
+    // Radix sort, two stable counting passes: by higher slot, then by lower slot. No comparisons, so no
+    // branches for a predictor to miss.
+    sorting_.resize(pairs.size());
+    for (size_t k = 0; k < pairs.size(); ++k)
+        sorting_[k] = KeyOf(pairs[k].a, pairs[k].b);
+    next_.resize(pairs.size());
+    CountingSort(sorting_, next_, slotCount, 0);
+    CountingSort(next_, sorting_, slotCount, 32);
+    next_.swap(sorting_);
+
+    // Between two steps most contacts persist, so "same key" is the branch almost always taken.
+    const size_t before = current_.size();
+    const size_t after = next_.size();
+    size_t i = 0;
+    size_t j = 0;
+    while (i < before && j < after) {
+        const uint64_t old = current_[i];
+        const uint64_t now = next_[j];
+        if (old == now) {
+            ++i;
+            ++j;
+        } else if (old < now) {
+            if (!dead_[i]) ended.push_back(SlotPair{Low(old), High(old)});
+            ++i;
+        } else {
+            begun.push_back(SlotPair{Low(now), High(now)});
+            ++j;
+        }
+    }
+    for (; i < before; ++i) {
+        if (!dead_[i]) ended.push_back(SlotPair{Low(current_[i]), High(current_[i])});
+    }
+    for (; j < after; ++j)
+        begun.push_back(SlotPair{Low(next_[j]), High(next_[j])});
+
+    std::swap(current_, next_);
+    dead_.assign(current_.size(), 0);
+    pairCount_ = current_.size();
+}
+
+bool ContactTable::Remove(uint32_t slot, std::vector<uint32_t>& others) {
+    const auto runStart = [](uint32_t s) { return static_cast<uint64_t>(s) << 32; };
+    const auto first = std::lower_bound(current_.begin(), current_.end(), runStart(slot));
+    const auto last = std::lower_bound(first, current_.end(), runStart(slot + 1));
+    const auto firstIndex = static_cast<size_t>(first - current_.begin());
+    const auto lastIndex = static_cast<size_t>(last - current_.begin());
+    size_t removed = 0;
+    // Lower partners first (only runs before this slot's own can hold it), then this slot's own run of
+    // higher partners: the other sides come out in ascending order.
+    for (size_t index = 0; index < firstIndex; ++index) {
+        if (High(current_[index]) != slot || dead_[index]) continue;
+        dead_[index] = 1;
+        others.push_back(Low(current_[index]));
+        ++removed;
+    }
+    for (size_t index = firstIndex; index < lastIndex; ++index) {
+        if (dead_[index]) continue;
+        dead_[index] = 1;
+        others.push_back(High(current_[index]));
+        ++removed;
+    }
+    pairCount_ -= removed;
+    return removed > 0;
+}
+
+void ContactTable::ContactsOf(uint32_t slot, std::vector<uint32_t>& out) const {
+    for (size_t index = 0; index < current_.size(); ++index) {
+        if (dead_[index]) continue;
+        if (Low(current_[index]) == slot) out.push_back(High(current_[index]));
+        if (High(current_[index]) == slot) out.push_back(Low(current_[index]));
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/physics/trigger_dispatcher.h"
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+
+namespace Engine {
+namespace {
+// Queued events name a collider that has already left the world: they are always checked in full.
+constexpr uint64_t kUnvouched = ~uint64_t{0};
+
+bool IsReceiving(const GameObject* object) {
+    return object->activeInHierarchy() && !object->IsDestroyRequested();
+}
+}  // namespace
+
+void TriggerDispatcher::Deliver(const std::vector<TriggerEvent>& events, uint64_t collectedAt) {
+    for (const TriggerEvent& event : events) {
+        DeliverSide(event.first, event.firstId, event.second, event.secondId, event.enter, collectedAt);
+        DeliverSide(event.second, event.secondId, event.first, event.firstId, event.enter, collectedAt);
+    }
+}
+
+void TriggerDispatcher::DeliverPending() {
+    while (!pending_.empty()) {
+        if (drainBuffers_.size() <= depth_) drainBuffers_.emplace_back();
+        std::vector<TriggerEvent>& batch = drainBuffers_[depth_];
+        batch.clear();
+        batch.swap(pending_);
+        ++depth_;
+        Deliver(batch, kUnvouched);
+        --depth_;
+        batch.clear();
+    }
+}
+
+bool TriggerDispatcher::BothExist(Collider* self, ObjectId selfId, Collider* other, ObjectId otherId,
+                                  uint64_t collectedAt) const {
+    if (collectedAt == departures_) return true;
+    return Object::Resolve(selfId) == self && Object::Resolve(otherId) == other;
+}
+
+void TriggerDispatcher::DeliverSide(Collider* self, ObjectId selfId, Collider* other, ObjectId otherId,
+                                    bool enter, uint64_t collectedAt) const {
+    if (!BothExist(self, selfId, other, otherId, collectedAt)) return;
+    GameObject* object = self->gameObject();
+    if (!IsReceiving(object)) return;
+    // Components added by a callback wait for the next event.
+    const size_t count = object->components().size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            if (!BothExist(self, selfId, other, otherId, collectedAt) || !IsReceiving(object)) return;
+            if (i >= object->components().size()) return;
+        }
+        Component* component = object->components()[i].get();
+        if (component->IsDestroyRequested()) continue;
+        if (enter) {
+            World::Guarded(component, "OnTriggerEnter", [&] { component->OnTriggerEnter(other); });
+        } else {
+            World::Guarded(component, "OnTriggerExit", [&] { component->OnTriggerExit(other); });
+        }
+    }
+}
+
+}  // namespace Engine
