@@ -322,7 +322,13 @@ void World::DetachFromParentOrRoots(GameObject* object) {
         transform->parent()->DetachChild(transform);
         return;
     }
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+    // Teardown walks the roots from the back, so look there first.
+    if (!roots_.empty() && roots_.back() == object) {
+        roots_.pop_back();
+        return;
+    }
+    const auto found = std::find(roots_.begin(), roots_.end(), object);
+    if (found != roots_.end()) roots_.erase(found);
 }
 
 void World::ChangeParent(GameObject* object, Transform* newParent, bool worldPositionStays) {

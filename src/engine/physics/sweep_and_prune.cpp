@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine {
 namespace {
@@ -24,6 +27,17 @@ Float4 Load(const float* values) {
 }
 Float4 Splat(float value) {
     return Float4{value, value, value, value};
+}
+// One bit per lane whose comparison held. Reading lanes one by one out of a vector costs several
+// instructions each; the sign-bit gather is one.
+uint32_t LaneMask(Int4 lanes) {
+#if defined(__SSE2__)
+    __m128i packed;
+    std::memcpy(&packed, &lanes, sizeof packed);
+    return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(packed)));
+#else
+    return static_cast<uint32_t>((lanes[0] & 1) | (lanes[1] & 2) | (lanes[2] & 4) | (lanes[3] & 8));
+#endif
 }
 }  // namespace
 
@@ -157,12 +171,13 @@ void SweepAndPrune::FindPairs(const std::array<uint32_t, 32>& interacts, std::ve
             const Int4 within = Load(sweepMin + j) < reach;
             const Int4 touch = within & (Load(uMin + j) < highU) & (lowU < Load(uMax + j)) &
                                (Load(vMin + j) < highV) & (lowV < Load(vMax + j));
+            const uint32_t touchMask = LaneMask(touch);
             for (uint32_t lane = 0; lane < kLanes; ++lane) {
                 out[found] = SlotPair{i, j + lane};
-                found += static_cast<size_t>(touch[lane] & 1);
+                found += (touchMask >> lane) & 1u;
             }
             // Sorted by sweepMin: once the last lane is out of reach, so is everything after it.
-            if (!within[kLanes - 1]) break;
+            if (!(LaneMask(within) & (1u << (kLanes - 1)))) break;
         }
     }
 
