@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/build_list.h"
+#include "app/physics_content.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
@@ -46,6 +47,7 @@ int RunGame(const CommandLineOptions& options) {
 
     Engine::World world(std::make_unique<Engine::ManualClock>(options.frameStep));
     world.SetBuildList(BuildList());
+    ApplyPhysicsContent(world);
     Engine::MainLoop::InstallSignalHandlers();
     Engine::StartupStages::Run(Engine::StartupStage::BeforeFirstScene);
     world.LoadSceneNow(0);

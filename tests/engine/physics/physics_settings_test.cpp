@@ -40,9 +40,12 @@ TEST_F(PhysicsSettingsTest, ShippedFileNamesTheGameLayersAndIgnoresItsPairs) {
     EXPECT_EQ(LayerMask::GetMask({"Player", "Enemy", "Nope"}), (1u << 8) | (1u << 11));
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "No layer is named \"Nope\""));
 
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 10));
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(8, 10));
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 8)) << "the matrix is symmetric";
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(12, 12));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(12, 10));
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 12)) << "the matrix is symmetric";
+    // Enemy bullets hit the squad, and bullets of the two sides meet each other.
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 10));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(10, 10));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(10, 11));
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(8, 13));
 }
