@@ -25,6 +25,8 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationFocus(bool focus) override { Note(focus ? "Focus(true)" : "Focus(false)"); }
     void OnApplicationQuit() override { Note("Quit"); }
+    void OnTriggerEnter(Engine::Collider*) override { Note("TriggerEnter"); }
+    void OnTriggerExit(Engine::Collider*) override { Note("TriggerExit"); }
 
     void Note(const std::string& hook) { journal_->push_back(label_ + "." + hook); }
 

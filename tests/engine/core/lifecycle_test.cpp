@@ -3,6 +3,7 @@
 
 #include "engine/core/creation_batch.h"
 #include "engine/core/ref.h"
+#include "engine/physics/box_collider.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/scene_manager.h"
 #include "support/recorder.h"
@@ -90,6 +91,30 @@ public:
         childRecorderSeen = gameObject()->GetComponentInChildren<Recorder>() != nullptr;
     }
 };
+
+TEST_F(LifecycleTest, TriggerPassFollowsFixedUpdateAndSceneActivationFollowsDestroys) {
+    tw.world().SetBuildList({{"Next", [this](const Engine::Scene&) {
+                                  GameObject::Create("N")->AddComponent<Recorder>(&journal, "N");
+                              }}});
+    auto* a = GameObject::Create("A");
+    a->AddComponent<Recorder>(&journal, "A");
+    a->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+    tw.Step();
+    auto* b = GameObject::Create("B");
+    b->AddComponent<Engine::BoxCollider>();
+    journal.clear();
+    tw.Step();
+    EXPECT_THAT(journal, ElementsAre("A.FixedUpdate", "A.TriggerEnter", "A.Update", "A.LateUpdate"));
+
+    // A load requested this frame reaches 0.9 at its end; the next frame's end tears the old scene down and
+    // builds the new one after the frame's own destroys.
+    Engine::SceneManager::LoadSceneAsync(0);
+    tw.Step();
+    journal.clear();
+    tw.Step();
+    EXPECT_THAT(journal, ElementsAre("A.FixedUpdate", "A.Update", "A.LateUpdate", "A.OnDisable",
+                                     "A.OnDestroy", "N.Awake", "N.OnEnable"));
+}
 
 TEST_F(LifecycleTest, CreationBatchRunsAwakeOverTheWholeTreeInExecutionOrder) {
     ChildCounter* counter = nullptr;
