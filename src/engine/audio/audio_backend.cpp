@@ -32,9 +32,9 @@ void AudioBackend::Install(std::unique_ptr<IAudioBackend> backend) {
     ++state.generation;
 }
 
-void AudioBackend::InstallDesktop() {
+void AudioBackend::InstallDesktop(const char* deviceName) {
     std::string error;
-    auto openAl = OpenAlAudioBackend::Open(error);
+    auto openAl = OpenAlAudioBackend::Open(error, deviceName);
     if (openAl == nullptr) {
         Debug::LogWarningf("[Audio] no audio device ({}); the game runs silent", error);
         Install(nullptr);

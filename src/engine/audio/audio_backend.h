@@ -15,8 +15,9 @@ public:
     static IAudioBackend& Current();
     // A null pointer installs the null backend.
     static void Install(std::unique_ptr<IAudioBackend> backend);
-    // OpenAL Soft on the default device; without one, the null backend and one warning in the log.
-    static void InstallDesktop();
+    // OpenAL Soft on the default device (or the named one); without it, the null backend and one warning
+    // in the log.
+    static void InstallDesktop(const char* deviceName = nullptr);
     // Back to the null backend, closing any device (the orderly quit calls this).
     static void Shutdown() { Install(nullptr); }
     // Changes with every Install.

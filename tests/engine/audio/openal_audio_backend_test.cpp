@@ -174,5 +174,19 @@ TEST_F(OpenAlAudioBackendTest, CustomRolloffFollowsTheListenerDistance) {
     EXPECT_GT(Rms(*rendered.clip, -1, all - stretch, all), 0.05);
 }
 
+TEST_F(OpenAlAudioBackendTest, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
+    WaveOutputFile();  // the shared configuration, whichever test runs first
+    Engine::AudioBackend::InstallDesktop("kestrun: no such device");
+    EXPECT_EQ(Engine::AudioBackend::Current().Name(), "null");
+    ASSERT_EQ(log().Count(Engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "[Audio] no audio device"));
+
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(ToneClip(0.5));
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Warning), 1u);
+}
+
 }  // namespace
 }  // namespace EngineTest
