@@ -1,0 +1,44 @@
+// Each recipe is a handful of layers: a tonal body (sine, square, triangle) for pitch and character, and
+// noise for the attack of impacts and shots. Jingles are note sequences: one layer per note.
+#include "sound_catalog.h"
+
+namespace SoundGenerator {
+namespace {
+
+Layer Note(float start, float duration, float hertz, Waveform waveform = Waveform::Triangle,
+           float amplitude = 0.5f) {
+    return {waveform, start, duration, hertz, hertz, amplitude, {0.005f, 0.04f, 0.6f, duration * 0.4f}};
+}
+
+Layer Sweep(Waveform waveform, float duration, float fromHertz, float toHertz, float amplitude,
+            Envelope envelope) {
+    return {waveform, 0.0f, duration, fromHertz, toHertz, amplitude, envelope};
+}
+
+}  // namespace
+
+std::vector<SoundRecipe> SoundCatalog::All() {
+    const Envelope snap{0.001f, 0.02f, 0.2f, 0.02f};
+    const Envelope punch{0.001f, 0.05f, 0.3f, 0.08f};
+    return {
+        {"button_click", {Sweep(Waveform::Square, 0.04f, 1800.0f, 1200.0f, 0.3f, snap)}},
+        {"shot",
+         {Sweep(Waveform::Square, 0.12f, 900.0f, 220.0f, 0.35f, punch),
+          Sweep(Waveform::Noise, 0.05f, 1.0f, 1.0f, 0.2f, snap)}},
+        {"hit",
+         {Sweep(Waveform::Noise, 0.1f, 1.0f, 1.0f, 0.5f, punch),
+          Sweep(Waveform::Sine, 0.15f, 180.0f, 60.0f, 0.6f, punch)}},
+        {"gate", {Sweep(Waveform::Sine, 0.25f, 500.0f, 1000.0f, 0.5f, {0.01f, 0.05f, 0.7f, 0.1f})}},
+        {"reward",
+         {Note(0.0f, 0.08f, 1046.5f, Waveform::Square, 0.3f),
+          Note(0.07f, 0.2f, 1568.0f, Waveform::Square, 0.3f)}},
+        {"win",
+         {Note(0.0f, 0.15f, 523.25f), Note(0.13f, 0.15f, 659.25f), Note(0.26f, 0.15f, 783.99f),
+          Note(0.39f, 0.4f, 1046.5f)}},
+        {"lose",
+         {Note(0.0f, 0.2f, 392.0f), Note(0.18f, 0.2f, 349.23f), Note(0.36f, 0.2f, 311.13f),
+          Note(0.54f, 0.5f, 261.63f)}},
+    };
+}
+
+}  // namespace SoundGenerator
