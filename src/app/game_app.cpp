@@ -9,6 +9,7 @@
 
 #include "app/build_list.h"
 #include "app/physics_content.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
@@ -44,6 +45,9 @@ int RunGame(const CommandLineOptions& options) {
     platform.seed = options.seed;
     Engine::PlatformServices::InstallDesktop(platform);
     Engine::MainLoop::AddExitStep([] { Engine::PlatformServices::FlushAtQuit(); });
+    // Headless runs stay silent on the null backend, which still keeps each sound's playing time.
+    if (!options.headless) Engine::AudioBackend::InstallDesktop();
+    Engine::MainLoop::AddExitStep([] { Engine::AudioBackend::Shutdown(); });
 
     Engine::World world(std::make_unique<Engine::ManualClock>(options.frameStep));
     world.SetBuildList(BuildList());
