@@ -5,7 +5,6 @@
 #include "engine/text/font_locator.h"
 
 #include <fmt/format.h>
-#include <fontconfig/fontconfig.h>
 
 #include <memory>
 

@@ -4,11 +4,10 @@
 // own fontconfig configuration and frees it when it goes, so nothing of fontconfig outlives start-up.
 #pragma once
 
+#include <fontconfig/fontconfig.h>
+
 #include <optional>
 #include <string>
-
-// fontconfig's own tag for FcConfig, so this header does not pull in fontconfig.h.
-struct _FcConfig;
 
 namespace Engine {
 
@@ -30,7 +29,7 @@ public:
     std::optional<FontFile> Find(const std::string& family, bool bold, std::string& error) const;
 
 private:
-    _FcConfig* config_;
+    FcConfig* config_;
 };
 
 }  // namespace Engine

@@ -49,7 +49,7 @@ TextResult TextService::Init(const TextFonts& fonts) {
     auto fresh = std::make_unique<ServiceState>();
     fresh->fonts = fonts;
     fresh->measureCache.SetCapacity(cacheCapacity);
-    const TextResult opened = fresh->fontCache.Open(fonts);
+    TextResult opened = fresh->fontCache.Open(fonts);
     if (!opened) {
         fresh.reset();
         TTF_Quit();
