@@ -10,6 +10,7 @@
 #include "app/build_list.h"
 #include "app/physics_content.h"
 #include "engine/audio/audio_backend.h"
+#include "engine/text/text_service.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
@@ -48,6 +49,11 @@ int RunGame(const CommandLineOptions& options) {
     // Headless runs stay silent on the null backend, which still keeps each sound's playing time.
     if (!options.headless) Engine::AudioBackend::InstallDesktop();
     Engine::MainLoop::AddExitStep([] { Engine::AudioBackend::Shutdown(); });
+    // Text metrics come from the same fonts in every mode; without them texts measure empty.
+    if (const Engine::TextResult fonts = Engine::TextService::Init(); !fonts.ok) {
+        Engine::Debug::LogErrorf("[Kestrun] Texts cannot be shown: {}", fonts.reason);
+    }
+    Engine::MainLoop::AddExitStep([] { Engine::TextService::Shutdown(); });
 
     Engine::World world(std::make_unique<Engine::ManualClock>(options.frameStep));
     world.SetBuildList(BuildList());
