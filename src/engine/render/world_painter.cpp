@@ -74,10 +74,10 @@ const PaintedWorld& WorldPainter::Paint(const RenderFrame& frame, TextureCache* 
 
 void WorldPainter::PaintShape(const CameraView& view, const ShapeDraw& shape, const Lighting& lighting) {
     const glm::mat4 modelView = ViewMatrix(view) * shape.localToWorld;
-    const float sizeSign = shape.size.x * shape.size.y * shape.size.z;
-    if (sizeSign == 0.0f) return;
-    // A mirroring matrix or size turns the winding inside out.
-    const bool mirrored = (glm::determinant(glm::mat3(modelView)) < 0.0f) != (sizeSign < 0.0f);
+    // A mirroring matrix or size turns the winding inside out. Flat shapes have a zero size on one axis.
+    const int negativeAxes =
+        (shape.size.x < 0.0f ? 1 : 0) + (shape.size.y < 0.0f ? 1 : 0) + (shape.size.z < 0.0f ? 1 : 0);
+    const bool mirrored = (glm::determinant(glm::mat3(modelView)) < 0.0f) != (negativeAxes % 2 == 1);
     const bool closed = ShapeMesh::IsClosed(shape.kind);
     const uint32_t layer = shape.kind == ShapeKind::RoadStrip ? kGroundLayer : kSolidLayer;
     const glm::vec4 base = ToVec(shape.color);
