@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include <SDL_image.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -51,6 +54,35 @@ TEST(KestrunBinary, AMalformedFlagEndsWithOneLineAndExitCodeTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output,
               "kestrun: --frames needs a whole number of 0 or more, got 'twelve' (see kestrun --help)\n");
+}
+
+std::string DataDir() {
+    return std::string(KESTRUN_BINARY_DIR) + "/test-data";
+}
+
+TEST(KestrunBinary, ScreenshotWritesAPngOfTheLogicalScreenAndQuitsInOrder) {
+    const std::string path = std::string(KESTRUN_BINARY_DIR) + "/test-shot.png";
+    std::filesystem::remove(path);
+    const RunResult run =
+        RunKestrun("--screenshot " + path + " --frames 3 --screen 270x480 --stats --data-dir " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(run.output)).at("frames"), 3);
+
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 270);
+    EXPECT_EQ(picture->h, 480);
+    SDL_FreeSurface(picture);
+}
+
+TEST(KestrunBinary, AScreenshotThatCannotBeWrittenIsOneLineAndExitCodeOne) {
+    const RunResult run =
+        RunKestrun("--screenshot /nonexistent-folder/shot.png --log-level error --data-dir " + DataDir());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output.rfind("kestrun: cannot write the screenshot '/nonexistent-folder/shot.png': ", 0),
+              0u)
+        << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
 }
 
 }  // namespace

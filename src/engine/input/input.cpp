@@ -160,29 +160,35 @@ const std::string& Input::InputString() {
 void Input::Queue(InputEvent event) {
     Get().queue.push_back(std::move(event));
 }
+
+void Input::Inject(InputEvent event) {
+    // Settle the current frame first, so the injected event cannot leak into it.
+    Synced();
+    Queue(std::move(event));
+}
 void Input::InjectPointerDown(glm::vec2 position, int button) {
-    Queue(InputEvent{InputEventType::PointerDown, position, button, {}, KeyCode::Escape, {}});
+    Inject(InputEvent{InputEventType::PointerDown, position, button, {}, KeyCode::Escape, {}});
 }
 void Input::InjectPointerMove(glm::vec2 position) {
-    Queue(InputEvent{InputEventType::PointerMove, position, 0, {}, KeyCode::Escape, {}});
+    Inject(InputEvent{InputEventType::PointerMove, position, 0, {}, KeyCode::Escape, {}});
 }
 void Input::InjectPointerUp(glm::vec2 position, int button) {
-    Queue(InputEvent{InputEventType::PointerUp, position, button, {}, KeyCode::Escape, {}});
+    Inject(InputEvent{InputEventType::PointerUp, position, button, {}, KeyCode::Escape, {}});
 }
 void Input::InjectWheel(glm::vec2 delta) {
-    Queue(InputEvent{InputEventType::Wheel, {}, 0, delta, KeyCode::Escape, {}});
+    Inject(InputEvent{InputEventType::Wheel, {}, 0, delta, KeyCode::Escape, {}});
 }
 void Input::InjectKeyDown(KeyCode key) {
-    Queue(InputEvent{InputEventType::KeyDown, {}, 0, {}, key, {}});
+    Inject(InputEvent{InputEventType::KeyDown, {}, 0, {}, key, {}});
 }
 void Input::InjectKeyUp(KeyCode key) {
-    Queue(InputEvent{InputEventType::KeyUp, {}, 0, {}, key, {}});
+    Inject(InputEvent{InputEventType::KeyUp, {}, 0, {}, key, {}});
 }
 void Input::InjectText(std::string text) {
-    Queue(InputEvent{InputEventType::Text, {}, 0, {}, KeyCode::Escape, std::move(text)});
+    Inject(InputEvent{InputEventType::Text, {}, 0, {}, KeyCode::Escape, std::move(text)});
 }
 void Input::InjectFocusLost() {
-    Queue(InputEvent{InputEventType::FocusLost, {}, 0, {}, KeyCode::Escape, {}});
+    Inject(InputEvent{InputEventType::FocusLost, {}, 0, {}, KeyCode::Escape, {}});
 }
 
 void Input::Reset() {

@@ -2,10 +2,11 @@
 // pixels, origin bottom-left, y up; buttons and keys pressed, held and released this frame; the wheel; and
 // the text typed this frame (for input fields).
 //
-// Events arrive in a queue: the window queues what SDL reports in frame step 1, tests inject. The queue is
-// applied at the first read in a frame that has not seen it yet (the frame count moved on): the per-frame
-// flags are cleared, then the events are applied in order. So an event queued in frame N is seen by
-// everyone from frame N + 1 on, whoever reads first, with no pump to call in tests. A press and a release
+// Events arrive in a queue, applied at the first read in a frame that has not seen it yet (the frame
+// count moved on): the per-frame flags are cleared, then the events are applied in order. The window
+// queues what SDL reports in frame step 1 of the frame that should see it. Tests inject: an injected event
+// first settles the current frame, so it is seen by everyone from the next frame on, whoever reads first,
+// with no pump to call. A press and a release
 // within one frame show as down and up together. Losing focus releases every held button and key, since
 // their releases will never arrive. Main thread only.
 #pragma once
@@ -40,7 +41,10 @@ public:
     // UTF-8 text typed this frame.
     static const std::string& InputString();
 
+    // From the platform, in frame step 1: seen in this frame.
     static void Queue(InputEvent event);
+    // From tests (or code standing in for the platform): seen from the next frame on.
+    static void Inject(InputEvent event);
     static void InjectPointerDown(glm::vec2 position, int button = 0);
     static void InjectPointerMove(glm::vec2 position);
     static void InjectPointerUp(glm::vec2 position, int button = 0);

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/log/debug.h"
 
 namespace Engine {
@@ -57,81 +56,44 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(ScreenSize logical, const std::string
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, logical, vsync));
 }
 
+namespace {
+
+ScreenSize WindowSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {width, height};
+}
+
+}  // namespace
+
 SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, ScreenSize logical, bool vsync)
     : window_(window),
       renderer_(renderer),
-      logical_(logical),
-      windowSize_(logical),
       vsync_(vsync),
-      lastPump_(std::chrono::steady_clock::now()) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    Resized(width, height);
-}
+      events_(logical, WindowSize(window)),
+      lastPump_(std::chrono::steady_clock::now()) {}
 
 SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::Resized(int width, int height) {
-    if (width <= 0 || height <= 0) return;
-    windowSize_ = {width, height};
-}
-
 void SdlWindow::PumpEvents(World& world) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
-        HandleEvent(event, world);
+        events_.Handle(event, world);
     Pace();
 }
 
 void SdlWindow::Pace() {
-    if (vsync_ && !minimized_) {
+    if (vsync_ && !events_.minimized()) {
         lastPump_ = std::chrono::steady_clock::now();
         return;
     }
     const auto next = lastPump_ + std::chrono::microseconds(16667);
     std::this_thread::sleep_until(next);
     lastPump_ = std::max(next, std::chrono::steady_clock::now());
-}
-
-void SdlWindow::HandleEvent(const SDL_Event& event, World& world) {
-    if (event.type == SDL_QUIT) {
-        world.RequestQuit();
-        return;
-    }
-    if (event.type == SDL_WINDOWEVENT) {
-        switch (event.window.event) {
-            case SDL_WINDOWEVENT_CLOSE:
-                world.RequestQuit();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                Input::InjectFocusLost();
-                world.RaiseApplicationFocus(false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                world.RaiseApplicationFocus(true);
-                break;
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED:
-                Resized(event.window.data1, event.window.data2);
-                break;
-            case SDL_WINDOWEVENT_MINIMIZED:
-                minimized_ = true;
-                break;
-            case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
-            case SDL_WINDOWEVENT_SHOWN:
-                minimized_ = false;
-                break;
-            default:
-                break;
-        }
-        return;
-    }
-    if (auto input = translator_.Translate(event, letterbox())) Input::Queue(std::move(*input));
 }
 
 }  // namespace Engine
