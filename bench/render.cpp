@@ -37,14 +37,16 @@ struct Scene {
             const auto f = static_cast<float>(i);
             if (i % 50 == 0) {
                 object->transform()->SetPosition({0.0f, 0.0f, f * 0.5f + 20.0f});
-                object->AddComponent<Engine::ShapeRenderer>(ShapeKind::RoadStrip, glm::vec3(8.0f, 0.0f, 40.0f));
+                object->AddComponent<Engine::ShapeRenderer>(ShapeKind::RoadStrip,
+                                                            glm::vec3(8.0f, 0.0f, 40.0f));
                 continue;
             }
             object->transform()->SetPosition({static_cast<float>(i % 7) - 3.0f, 0.5f, f * 0.4f});
             object->transform()->SetEulerAngles({0.0f, f * 13.0f, 0.0f});
-            auto* shape = object->AddComponent<Engine::ShapeRenderer>(kinds[i % 4], glm::vec3(0.6f, 1.2f, 0.6f));
-            shape->SetSharedMaterial(Engine::Material::Create("Bench", Engine::Color::FromBytes(
-                                                                           static_cast<uint8_t>(i * 37), 120, 200)));
+            auto* shape =
+                object->AddComponent<Engine::ShapeRenderer>(kinds[i % 4], glm::vec3(0.6f, 1.2f, 0.6f));
+            shape->SetSharedMaterial(Engine::Material::Create(
+                "Bench", Engine::Color::FromBytes(static_cast<uint8_t>(i * 37), 120, 200)));
         }
     }
     Engine::World world;

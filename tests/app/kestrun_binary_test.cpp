@@ -5,8 +5,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,8 +19,10 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunKestrun(const std::string& arguments) {
-    const std::string command = std::string(KESTRUN_BINARY_DIR) + "/bin/kestrun " + arguments + " 2>&1";
+// Without a display, unless a prefix (such as xvfb-run) brings one.
+RunResult RunKestrun(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + prefix +
+                                std::string(KESTRUN_BINARY_DIR) + "/bin/kestrun " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -83,6 +87,22 @@ TEST(KestrunBinary, AScreenshotThatCannotBeWrittenIsOneLineAndExitCodeOne) {
               0u)
         << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+TEST(KestrunBinary, WithoutADisplayAPlayersRunFallsBackToHeadless) {
+    const RunResult run = RunKestrun("--frames 3 --stats --data-dir " + DataDir() + " --screen 270x480");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("running headless at real-time pace"), std::string::npos) << run.output;
+}
+
+TEST(KestrunBinary, OpensAWindowOnAVirtualDisplay) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // The X and GL libraries keep a few allocations to the end of the process; they are not ours to free.
+    const RunResult run =
+        RunKestrun("--frames 30 --stats --data-dir " + DataDir(), "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[Window] 540x960 screen"), std::string::npos) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(run.output)).at("frames"), 30);
 }
 
 }  // namespace
