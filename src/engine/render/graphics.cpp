@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "engine/render/null_render_backend.h"
@@ -72,7 +73,7 @@ void Graphics::BuildFrame(RenderFrame& frame) {
         const uint32_t mask = main->cullingMask;
         for (Renderer* renderer : RenderWorld::Instance().renderers()) {
             if ((mask & (1u << renderer->gameObject()->layer())) == 0) continue;
-            renderer->Emit(frame);
+            World::Guarded(renderer, "Render", [&] { renderer->Emit(frame); });
         }
     }
     if (state.uiPass) state.uiPass(state.ui);

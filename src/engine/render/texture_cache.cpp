@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kPlaceholderSize = 16;
-constexpr int kPlaceholderCell = 4;
+constexpr size_t kPlaceholderSize = 16;
+constexpr size_t kPlaceholderCell = 4;
 
 bool ValidPixels(int width, int height, std::span<const uint8_t> pixels) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return false;
@@ -152,18 +152,20 @@ TextureHandle TextureCache::LoadSprite(std::string_view name) {
 TextureHandle TextureCache::Placeholder() {
     if (placeholder_) return placeholder_;
     std::array<uint8_t, kPlaceholderSize * kPlaceholderSize * 4> pixels{};
-    for (int y = 0; y < kPlaceholderSize; ++y) {
-        for (int x = 0; x < kPlaceholderSize; ++x) {
+    for (size_t y = 0; y < kPlaceholderSize; ++y) {
+        for (size_t x = 0; x < kPlaceholderSize; ++x) {
             const bool magenta = ((x / kPlaceholderCell) + (y / kPlaceholderCell)) % 2 == 0;
-            uint8_t* p = &pixels[static_cast<size_t>((y * kPlaceholderSize + x) * 4)];
+            uint8_t* p = &pixels[(y * kPlaceholderSize + x) * 4];
             p[0] = magenta ? 255 : 0;
             p[1] = 0;
             p[2] = magenta ? 255 : 0;
             p[3] = 255;
         }
     }
-    SDL_Texture* texture = Upload(kPlaceholderSize, kPlaceholderSize, pixels);
-    placeholder_ = Store(texture, {kPlaceholderSize, kPlaceholderSize}, true);
+    constexpr int side = static_cast<int>(kPlaceholderSize);
+    SDL_Texture* texture = Upload(side, side, pixels);
+    if (texture != nullptr) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // crisp checks
+    placeholder_ = Store(texture, {side, side}, true);
     return placeholder_;
 }
 

@@ -185,7 +185,7 @@ void WorldPainter::AddTriangle(const CameraView& view, const ClipVertex (&triang
         keys_.push_back(Key{layer, depth, static_cast<uint32_t>(unsorted_.size()), texture});
         unsorted_.push_back(projected[0]);
         unsorted_.push_back(projected[static_cast<size_t>(i)]);
-        unsorted_.push_back(projected[static_cast<size_t>(i + 1)]);
+        unsorted_.push_back(projected[static_cast<size_t>(i) + 1]);
     }
 }
 
