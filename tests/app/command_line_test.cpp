@@ -56,7 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--safe-area", "0,0,1080"},
         std::vector<std::string>{"--safe-area", "0,-1,1080,2300"},
         std::vector<std::string>{"--safe-area", "0,0,0,2300"},
-        std::vector<std::string>{"--log-level", "verbose"}));
+        std::vector<std::string>{"--log-level", "verbose"}, std::vector<std::string>{"--screenshot"},
+        std::vector<std::string>{"--screenshot", ""},
+        std::vector<std::string>{"--screenshot", "shot.png", "--frames", "0"}));
+
+TEST(CommandLine, ScreenshotTakesAPathAndDrawsTheFirstFrameUnlessTold) {
+    const auto first = ParseCommandLine({"--screenshot", "out/shot.png"});
+    ASSERT_TRUE(first.options) << first.text;
+    EXPECT_EQ(first.options->screenshot, "out/shot.png");
+    EXPECT_EQ(first.options->frames, 1);
+
+    const auto later = ParseCommandLine({"--frames", "30", "--screenshot=shot.png"});
+    ASSERT_TRUE(later.options) << later.text;
+    EXPECT_EQ(later.options->frames, 30);
+
+    EXPECT_FALSE(ParseCommandLine({}).options->screenshot);
+}
 
 TEST(CommandLine, HelpExitsCleanly) {
     const auto outcome = ParseCommandLine({"--help"});

@@ -3,8 +3,13 @@
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -14,8 +19,10 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunKestrun(const std::string& arguments) {
-    const std::string command = std::string(KESTRUN_BINARY_DIR) + "/bin/kestrun " + arguments + " 2>&1";
+// Without a display, unless a prefix (such as xvfb-run) brings one.
+RunResult RunKestrun(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + prefix +
+                                std::string(KESTRUN_BINARY_DIR) + "/bin/kestrun " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
@@ -51,6 +58,51 @@ TEST(KestrunBinary, AMalformedFlagEndsWithOneLineAndExitCodeTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.output,
               "kestrun: --frames needs a whole number of 0 or more, got 'twelve' (see kestrun --help)\n");
+}
+
+std::string DataDir() {
+    return std::string(KESTRUN_BINARY_DIR) + "/test-data";
+}
+
+TEST(KestrunBinary, ScreenshotWritesAPngOfTheLogicalScreenAndQuitsInOrder) {
+    const std::string path = std::string(KESTRUN_BINARY_DIR) + "/test-shot.png";
+    std::filesystem::remove(path);
+    const RunResult run =
+        RunKestrun("--screenshot " + path + " --frames 3 --screen 270x480 --stats --data-dir " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(run.output)).at("frames"), 3);
+
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 270);
+    EXPECT_EQ(picture->h, 480);
+    SDL_FreeSurface(picture);
+}
+
+TEST(KestrunBinary, AScreenshotThatCannotBeWrittenIsOneLineAndExitCodeOne) {
+    const RunResult run =
+        RunKestrun("--screenshot /nonexistent-folder/shot.png --log-level error --data-dir " + DataDir());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output.rfind("kestrun: cannot write the screenshot '/nonexistent-folder/shot.png': ", 0),
+              0u)
+        << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+}
+
+TEST(KestrunBinary, WithoutADisplayAPlayersRunFallsBackToHeadless) {
+    const RunResult run = RunKestrun("--frames 3 --stats --data-dir " + DataDir() + " --screen 270x480");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("running headless at real-time pace"), std::string::npos) << run.output;
+}
+
+TEST(KestrunBinary, OpensAWindowOnAVirtualDisplay) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    // The X and GL libraries keep a few allocations to the end of the process; they are not ours to free.
+    const RunResult run =
+        RunKestrun("--frames 30 --stats --data-dir " + DataDir(), "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[Window] 540x960 screen"), std::string::npos) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(run.output)).at("frames"), 30);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/core/startup_stages.h"
+#include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/graphics.h"
 #include "engine/time/clock.h"
 
 namespace EngineTest {
@@ -13,11 +15,16 @@ TestWorld::TestWorld(double frameStep) : frameStep_(frameStep), consoleWas_(Engi
     Engine::Debug::SetMinimumLevel(Engine::LogLevel::Log);
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     fakes_ = &Engine::PlatformServices::InstallFakes();
+    Engine::Graphics::Reset();
+    Engine::Input::Reset();
     world_ = std::make_unique<Engine::World>(std::make_unique<Engine::ManualClock>(frameStep));
 }
 
 TestWorld::~TestWorld() {
     world_.reset();
+    // A test's drawing backend and held keys must not reach the next test.
+    Engine::Graphics::Reset();
+    Engine::Input::Reset();
     Engine::Debug::SetConsoleEnabled(consoleWas_);
 }
 

@@ -1,0 +1,46 @@
+// The game's window: resizable, showing the logical phone screen scaled to fit with letterbox bars, drawn
+// by a vsync'd renderer (a software one if no accelerated renderer can be had). In frame step 1 it drains
+// SDL's events into its WindowEventHandler (quit, focus, size, input). While minimised, or without vsync,
+// the pump sleeps out the rest of a 60 Hz frame so the loop does not spin.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/platform/screen_metrics.h"
+#include "engine/render/window_event_handler.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine {
+
+class World;
+
+class SdlWindow {
+public:
+    // Needs SDL video started. Null (and an error logged) on failure.
+    static std::unique_ptr<SdlWindow> Open(ScreenSize logical, const std::string& title);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    void PumpEvents(World& world);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    const WindowEventHandler& events() const { return events_; }
+    bool vsync() const { return vsync_; }
+
+private:
+    SdlWindow(SDL_Window* window, SDL_Renderer* renderer, ScreenSize logical, bool vsync);
+    void Pace();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool vsync_;
+    WindowEventHandler events_;
+    std::chrono::steady_clock::time_point lastPump_;
+};
+
+}  // namespace Engine
