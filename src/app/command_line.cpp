@@ -36,6 +36,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string safeArea;
     std::string logLevel;
     std::string link;
+    std::string screenshot;
 
     app.add_flag("--headless", options.headless, "Run without a window");
     app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
@@ -51,6 +52,9 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
         ->type_name("X,Y,W,H");
     app.add_option("--log-level", logLevel, "Lowest level logged: log, warning or error")->type_name("L");
     app.add_flag("--stats", options.stats, "Print a JSON line of run figures at exit");
+    app.add_option("--screenshot", screenshot,
+                   "Draw frame N of --frames (default 1) offscreen, save it as a PNG file, and quit")
+        ->type_name("FILE");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -102,6 +106,14 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (app.count("--link") > 0) options.link = link;
+    if (app.count("--screenshot") > 0) {
+        if (screenshot.empty()) return Failure("--screenshot needs the path of the PNG file to write");
+        if (frames.empty()) options.frames = 1;
+        if (options.frames < 1)
+            return Failure("--screenshot needs --frames of 1 or more (the frame to draw), got '" + frames +
+                           "'");
+        options.screenshot = screenshot;
+    }
     return CommandLineOutcome{options, 0, {}};
 }
 

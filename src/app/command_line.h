@@ -23,6 +23,8 @@ struct CommandLineOptions {
     std::optional<Engine::ScreenRect> safeArea;  // pixels, origin bottom-left, y up, as a phone reports it
     std::optional<Engine::LogLevel> logLevel;
     bool stats = false;
+    // Draw frame `frames` offscreen, write it to this PNG file, then quit (frames defaults to 1).
+    std::optional<std::string> screenshot;
 };
 
 struct CommandLineOutcome {

@@ -10,16 +10,24 @@
 #include "app/build_list.h"
 #include "app/physics_content.h"
 #include "engine/audio/audio_backend.h"
-#include "engine/text/text_service.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/graphics.h"
+#include "engine/render/null_render_backend.h"
+#include "engine/render/sdl_render_backend.h"
+#include "engine/render/sdl_video.h"
+#include "engine/render/sdl_window.h"
+#include "engine/text/text_service.h"
 #include "engine/time/clock.h"
 
 namespace Virelo {
 namespace {
+
+// The logical phone screen of a run that draws, unless --screen says otherwise.
+constexpr Engine::ScreenSize kDrawnScreen{540, 960};
 
 long PeakResidentKiB() {
     rusage usage{};
@@ -27,21 +35,75 @@ long PeakResidentKiB() {
     return usage.ru_maxrss;  // KiB on Linux
 }
 
+std::filesystem::path SpriteFolder() {
+    return std::filesystem::path(KESTRUN_ASSETS_DIR) / "sprites";
+}
+
+enum class Presentation { Headless, PacedHeadless, Window, Screenshot };
+
+// Without --headless a player gets a window when there is a display SDL can open; otherwise the run is
+// headless but paced to real time, as a window would be.
+Presentation Choose(const CommandLineOptions& options, std::unique_ptr<Engine::SdlVideo>& video) {
+    std::string error;
+    if (options.screenshot) {
+        video = Engine::SdlVideo::Start(Engine::SdlVideo::Driver::Offscreen, &error);
+        if (video == nullptr) Engine::Debug::LogErrorf("[Kestrun] Cannot start offscreen drawing: {}", error);
+        return Presentation::Screenshot;
+    }
+    if (options.headless) return Presentation::Headless;
+    if (!Engine::SdlVideo::DisplayAvailable()) {
+        Engine::Debug::Log(
+            "[Kestrun] No display (DISPLAY and WAYLAND_DISPLAY unset); running headless at real-time pace");
+        return Presentation::PacedHeadless;
+    }
+    video = Engine::SdlVideo::Start(Engine::SdlVideo::Driver::Default, &error);
+    if (video == nullptr) {
+        Engine::Debug::Logf("[Kestrun] No window ({}); running headless at real-time pace", error);
+        return Presentation::PacedHeadless;
+    }
+    return Presentation::Window;
+}
+
+Engine::MainLoopResult RunPaced(Engine::World& world, const CommandLineOptions& options) {
+    // One frame per step of wall time; the manual clock keeps the game's time exact.
+    Engine::MainLoopResult result;
+    const auto step = std::chrono::duration<double>(options.frameStep);
+    auto next = std::chrono::steady_clock::now();
+    while (options.frames < 0 || result.frames < options.frames) {
+        const Engine::MainLoopResult one = Engine::MainLoop::Run(world, 1);
+        result.frames += one.frames;
+        result.wallSeconds += one.wallSeconds;
+        result.simulatedSeconds = one.simulatedSeconds;
+        if (one.frames == 0) break;
+        next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
+        std::this_thread::sleep_until(next);
+    }
+    return result;
+}
+
+// What a screenshot run reports at its end.
+struct Screenshot {
+    Engine::SdlRenderBackend* backend = nullptr;
+    bool written = false;
+    std::string error;
+};
+
 }  // namespace
 
 int RunGame(const CommandLineOptions& options) {
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     if (options.logLevel) Engine::Debug::SetMinimumLevel(*options.logLevel);
 
-    // Until the window exists a player's run is headless too, but paced to real time; --headless runs as
-    // fast as the machine allows.
-    const bool paced = !options.headless;
-    if (paced) Engine::Debug::Log("[Kestrun] No window backend yet; running headless at real-time pace");
+    std::unique_ptr<Engine::SdlVideo> video;
+    Presentation presentation = Choose(options, video);
+    if (presentation == Presentation::Screenshot && video == nullptr) return 1;
+    const bool draws = presentation == Presentation::Window || presentation == Presentation::Screenshot;
 
     Engine::DesktopPlatformOptions platform;
     platform.dataFolder = options.dataDir;
     platform.launchLink = options.link;
     platform.screenSize = options.screen;
+    if (draws && !platform.screenSize) platform.screenSize = kDrawnScreen;
     platform.safeArea = options.safeArea;
     platform.seed = options.seed;
     Engine::PlatformServices::InstallDesktop(platform);
@@ -54,32 +116,70 @@ int RunGame(const CommandLineOptions& options) {
         Engine::Debug::LogErrorf("[Kestrun] Texts cannot be shown: {}", fonts.reason);
     }
     Engine::MainLoop::AddExitStep([] { Engine::TextService::Shutdown(); });
+    const Engine::ScreenSize screen{Engine::PlatformServices::Screen().Width(),
+                                    Engine::PlatformServices::Screen().Height()};
 
-    Engine::World world(std::make_unique<Engine::ManualClock>(options.frameStep));
+    std::unique_ptr<Engine::SdlWindow> window;
+    if (presentation == Presentation::Window) {
+        window = Engine::SdlWindow::Open(screen, "Kestrun");
+        if (window == nullptr) {
+            Engine::Debug::Log("[Kestrun] Running headless at real-time pace instead");
+            presentation = Presentation::PacedHeadless;
+        }
+    }
+
+    std::unique_ptr<Engine::IClock> clock;
+    if (presentation == Presentation::Window) {
+        clock = std::make_unique<Engine::SteadyClock>();
+    } else {
+        clock = std::make_unique<Engine::ManualClock>(options.frameStep);
+    }
+    Engine::World world(std::move(clock));
     world.SetBuildList(BuildList());
     ApplyPhysicsContent(world);
+
+    Screenshot shot;
+    switch (presentation) {
+        case Presentation::Window:
+            Engine::Graphics::Install(
+                Engine::SdlRenderBackend::ForWindow(window->renderer(), SpriteFolder()));
+            world.SetPlatformEventPump([&] { window->PumpEvents(world); });
+            world.SetRenderHook([] { Engine::Graphics::DrawFrame(); });
+            break;
+        case Presentation::Screenshot: {
+            auto backend = Engine::SdlRenderBackend::Offscreen(screen, SpriteFolder());
+            if (backend == nullptr) return 1;
+            shot.backend = backend.get();
+            Engine::Graphics::Install(std::move(backend));
+            world.SetRenderHook([&] {
+                if (world.time().frameCount != options.frames) return;
+                Engine::Graphics::DrawFrame();
+                shot.error = shot.backend->SavePng(*options.screenshot);
+                shot.written = true;
+                world.RequestQuit();
+            });
+            break;
+        }
+        case Presentation::Headless:
+        case Presentation::PacedHeadless:
+            Engine::Graphics::Install(std::make_unique<Engine::NullRenderBackend>());
+            world.SetRenderHook([] { Engine::Graphics::DrawFrame(); });
+            break;
+    }
+
     Engine::MainLoop::InstallSignalHandlers();
     Engine::StartupStages::Run(Engine::StartupStage::BeforeFirstScene);
     world.LoadSceneNow(0);
 
-    Engine::MainLoopResult result;
-    if (paced) {
-        // One frame per step of wall time; the manual clock keeps the game's time exact.
-        const auto step = std::chrono::duration<double>(options.frameStep);
-        auto next = std::chrono::steady_clock::now();
-        while (options.frames < 0 || result.frames < options.frames) {
-            const Engine::MainLoopResult one = Engine::MainLoop::Run(world, 1);
-            result.frames += one.frames;
-            result.wallSeconds += one.wallSeconds;
-            result.simulatedSeconds = one.simulatedSeconds;
-            if (one.frames == 0) break;
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
-            std::this_thread::sleep_until(next);
-        }
-    } else {
-        result = Engine::MainLoop::Run(world, options.frames);
-    }
+    const Engine::MainLoopResult result = presentation == Presentation::PacedHeadless
+                                              ? RunPaced(world, options)
+                                              : Engine::MainLoop::Run(world, options.frames);
     Engine::MainLoop::OrderlyQuit(world);
+    // SDL's textures and renderers go before the window, and the window before SDL.
+    Engine::Graphics::Reset();
+    world.SetPlatformEventPump(nullptr);
+    window.reset();
+    video.reset();
 
     if (options.stats) {
         std::printf(
@@ -88,6 +188,18 @@ int RunGame(const CommandLineOptions& options) {
                         result.frames, result.simulatedSeconds, result.wallSeconds, PeakResidentKiB())
                 .c_str());
         std::fflush(stdout);
+    }
+    if (presentation == Presentation::Screenshot) {
+        if (!shot.written) {
+            std::fprintf(stderr, "kestrun: the game quit before frame %lld; no screenshot written\n",
+                         static_cast<long long>(options.frames));
+            return 1;
+        }
+        if (!shot.error.empty()) {
+            std::fprintf(stderr, "kestrun: cannot write the screenshot '%s': %s\n",
+                         options.screenshot->c_str(), shot.error.c_str());
+            return 1;
+        }
     }
     return 0;
 }

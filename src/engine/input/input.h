@@ -1,0 +1,57 @@
+// What the player is doing, as game code reads it: the pointer (mouse or first finger) in logical screen
+// pixels, origin bottom-left, y up; buttons and keys pressed, held and released this frame; the wheel; and
+// the text typed this frame (for input fields).
+//
+// Events arrive in a queue: the window queues what SDL reports in frame step 1, tests inject. The queue is
+// applied at the first read in a frame that has not seen it yet (the frame count moved on): the per-frame
+// flags are cleared, then the events are applied in order. So an event queued in frame N is seen by
+// everyone from frame N + 1 on, whoever reads first, with no pump to call in tests. A press and a release
+// within one frame show as down and up together. Losing focus releases every held button and key, since
+// their releases will never arrive. Main thread only.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/input/input_event.h"
+#include "engine/input/key_code.h"
+
+namespace Engine {
+
+class Input {
+public:
+    static constexpr int kButtonCount = 3;
+
+    static glm::vec2 MousePosition();
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool PointerDown() { return GetMouseButtonDown(0); }
+    static bool PointerHeld() { return GetMouseButton(0); }
+    static bool PointerUp() { return GetMouseButtonUp(0); }
+    // How far the pointer moved this frame; DragDelta counts only movement while button 0 is held.
+    static glm::vec2 PointerDelta();
+    static glm::vec2 DragDelta();
+    static glm::vec2 MouseScrollDelta();
+
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKey(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    // UTF-8 text typed this frame.
+    static const std::string& InputString();
+
+    static void Queue(InputEvent event);
+    static void InjectPointerDown(glm::vec2 position, int button = 0);
+    static void InjectPointerMove(glm::vec2 position);
+    static void InjectPointerUp(glm::vec2 position, int button = 0);
+    static void InjectWheel(glm::vec2 delta);
+    static void InjectKeyDown(KeyCode key);
+    static void InjectKeyUp(KeyCode key);
+    static void InjectText(std::string text);
+    static void InjectFocusLost();
+
+    // Forgets everything: state and queue (between tests, or when a new world starts).
+    static void Reset();
+};
+
+}  // namespace Engine

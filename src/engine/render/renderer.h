@@ -1,0 +1,49 @@
+// Base of every component that draws in the world. While live it is listed in the RenderWorld, and each
+// frame it appends what it shows to the RenderFrame (Emit).
+//
+// Materials: sharedMaterial() is the one the renderer was given, possibly shown by many renderers.
+// material() gives the renderer its own copy on the first call (the shared one stays as it was, and
+// stays shared by the others), so writing to it changes this renderer only: one character's hit flash
+// does not light the whole squad. From then on sharedMaterial() also returns that own copy.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+#include "engine/render/material.h"
+
+namespace Engine {
+
+struct RenderFrame;
+
+class Renderer : public Component {
+    ENGINE_COMPONENT(Renderer, "Engine.Renderer")
+public:
+    const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+    // Replaces the material (and drops an own copy made earlier).
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material, copied from the shared one (or a new white one) on the first call.
+    Material* material();
+    bool HasOwnMaterial() const { return ownsMaterial_; }
+
+    // Appends this frame's drawing. Called only while live.
+    virtual void Emit(RenderFrame& frame) = 0;
+
+    void OnEnable() final;
+    void OnDisable() final;
+
+protected:
+    // The material's "_Color", or white without a material.
+    Color MaterialColor() const;
+    // The material's "_EmissionColor", or clear.
+    Color MaterialEmission() const;
+
+private:
+    friend class RenderWorld;
+    std::shared_ptr<Material> material_;
+    bool ownsMaterial_ = false;
+    int registryIndex_ = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,137 @@
+#include "engine/render/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/log/debug.h"
+
+namespace Engine {
+namespace {
+
+// As large as fits in 90% of the desktop's usable area, never larger than the logical size.
+ScreenSize InitialSize(ScreenSize logical) {
+    SDL_Rect usable{0, 0, logical.width, logical.height};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return logical;
+    const float scale =
+        std::min({1.0f, 0.9f * static_cast<float>(usable.w) / static_cast<float>(logical.width),
+                  0.9f * static_cast<float>(usable.h) / static_cast<float>(logical.height)});
+    return {std::max(1, static_cast<int>(static_cast<float>(logical.width) * scale)),
+            std::max(1, static_cast<int>(static_cast<float>(logical.height) * scale))};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(ScreenSize logical, const std::string& title) {
+    if (logical.width <= 0 || logical.height <= 0) {
+        Debug::LogErrorf("[Window] Cannot show a {}x{} screen", logical.width, logical.height);
+        return nullptr;
+    }
+    const ScreenSize size = InitialSize(logical);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.width, size.height, SDL_WINDOW_RESIZABLE);
+    if (window == nullptr) {
+        Debug::LogErrorf("[Window] Cannot open a window: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        Debug::LogWarningf("[Window] No accelerated renderer ({}); drawing in software", SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Debug::LogErrorf("[Window] Cannot draw in the window: {}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Debug::Logf("[Window] {}x{} screen in a {}x{} window, {} renderer{}", logical.width, logical.height,
+                size.width, size.height, info.name != nullptr ? info.name : "unknown",
+                vsync ? " with vsync" : "");
+    return std::unique_ptr<SdlWindow>(new SdlWindow(window, renderer, logical, vsync));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, ScreenSize logical, bool vsync)
+    : window_(window),
+      renderer_(renderer),
+      logical_(logical),
+      windowSize_(logical),
+      vsync_(vsync),
+      lastPump_(std::chrono::steady_clock::now()) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    Resized(width, height);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::Resized(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    windowSize_ = {width, height};
+}
+
+void SdlWindow::PumpEvents(World& world) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+        HandleEvent(event, world);
+    Pace();
+}
+
+void SdlWindow::Pace() {
+    if (vsync_ && !minimized_) {
+        lastPump_ = std::chrono::steady_clock::now();
+        return;
+    }
+    const auto next = lastPump_ + std::chrono::microseconds(16667);
+    std::this_thread::sleep_until(next);
+    lastPump_ = std::max(next, std::chrono::steady_clock::now());
+}
+
+void SdlWindow::HandleEvent(const SDL_Event& event, World& world) {
+    if (event.type == SDL_QUIT) {
+        world.RequestQuit();
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                world.RequestQuit();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                Input::InjectFocusLost();
+                world.RaiseApplicationFocus(false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                world.RaiseApplicationFocus(true);
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+                Resized(event.window.data1, event.window.data2);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimized_ = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                minimized_ = false;
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (auto input = translator_.Translate(event, letterbox())) Input::Queue(std::move(*input));
+}
+
+}  // namespace Engine
