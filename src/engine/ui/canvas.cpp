@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 namespace {
@@ -59,6 +60,11 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     std::erase(Registry(), this);
+}
+
+// Each root refreshes the whole pass; a second refresh in a frame finds nothing changed and is cheap.
+void Canvas::LateUpdate() {
+    if (isRootCanvas()) UiSystem::Refresh();
 }
 
 void Canvas::OnDestroy() {

@@ -41,6 +41,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    // Lays out and resolves the UI once a frame even when nothing draws it (headless runs, tests).
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
