@@ -22,6 +22,7 @@
 #include "engine/render/sdl_window.h"
 #include "engine/text/text_service.h"
 #include "engine/time/clock.h"
+#include "engine/ui/ui_system.h"
 
 namespace Virelo {
 namespace {
@@ -169,6 +170,9 @@ int RunGame(const CommandLineOptions& options) {
             world.SetRenderHook([] { Engine::Graphics::DrawFrame(); });
             break;
     }
+
+    // Canvases draw over the world in every mode (the null backend simply discards them).
+    Engine::UiSystem::InstallUiPass();
 
     Engine::MainLoop::InstallSignalHandlers();
     Engine::StartupStages::Run(Engine::StartupStage::BeforeFirstScene);

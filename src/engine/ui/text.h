@@ -1,0 +1,87 @@
+// A label drawn with the text service's fonts. Its preferred size comes from the real font: the width of
+// the unwrapped text, the height of the text wrapped at the rect's width (when wrapping), so layouts size
+// it right in the very frame the text changes (reading the size measures at once if needed).
+// Caching: each measured request is kept with its layout; a request equal to the last one is not measured
+// again. The rasterised bitmap is kept with the texture it was uploaded to and redrawn only when the
+// layout, the rect size or the colour changed. A disabled Text draws nothing (the UI skips it).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/render/texture_handle.h"
+#include "engine/text/text_alignment.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/text_request.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/i_layout_element.h"
+
+namespace Engine {
+
+class Text : public Graphic, public ILayoutElement {
+    ENGINE_COMPONENT(Text, "Engine.Text")
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string value) { text_ = std::move(value); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int value) { fontSize_ = value; }
+    bool bold() const { return bold_; }
+    void SetBold(bool value) { bold_ = value; }
+    bool richText() const { return richText_; }
+    void SetRichText(bool value) { richText_ = value; }
+    bool wrap() const { return wrap_; }
+    void SetWrap(bool value) { wrap_ = value; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float value) { lineSpacing_ = value; }
+    HorizontalAlignment horizontalAlignment() const { return horizontal_; }
+    VerticalAlignment verticalAlignment() const { return vertical_; }
+    void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+        horizontal_ = horizontal;
+        vertical_ = vertical;
+    }
+
+    float PreferredWidth() override;
+    float PreferredHeight() override;
+    float MinWidth() override { return 0.0f; }
+    float MinHeight() override { return 0.0f; }
+
+    // The layout as drawn (wrapped at the rect's width when wrapping), measured if out of date.
+    TextLayoutPtr CurrentLayout();
+    // How many times the bitmap was rasterised (each one is an upload).
+    uint64_t rasterCount() const { return rasterCount_; }
+    TextureHandle texture() const { return texture_; }
+
+    void Populate(UiDrawList& list, const UiDrawContext& context) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Measured {
+        TextRequest request;
+        TextLayoutPtr layout;
+    };
+    TextRequest Request(float wrapWidth) const;
+    static const TextLayout& Get(Measured& slot, const TextRequest& request);
+    float WrapWidth();
+    void Rasterise(const TextLayout& layout, float width, float height);
+
+    std::string text_;
+    int fontSize_ = 16;
+    bool bold_ = false;
+    bool richText_ = false;
+    bool wrap_ = false;
+    float lineSpacing_ = 1.0f;
+    HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
+    VerticalAlignment vertical_ = VerticalAlignment::Top;
+
+    Measured unwrapped_;
+    Measured wrapped_;
+    // What the current bitmap shows.
+    TextLayoutPtr rasterLayout_;
+    glm::vec2 rasterSize_{-1.0f};
+    TextureHandle texture_;
+    glm::ivec2 textureSize_{0};
+    uint64_t rasterCount_ = 0;
+};
+
+}  // namespace Engine

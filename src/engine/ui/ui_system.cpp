@@ -1,0 +1,277 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/platform_services.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Engine {
+namespace {
+
+struct Entry {
+    Graphic* graphic;
+    RectTransform* rect;
+    float alpha;
+    std::optional<UiRect> clip;  // screen pixels, y up
+    bool takesPointer;           // a raycaster is on and no group blocks
+};
+
+struct Layer {
+    bool worldSpace = false;
+    int order = 0;
+    size_t root = 0;
+    int sequence = 0;
+    std::vector<Entry> entries;
+};
+
+struct Context {
+    size_t layer;
+    float alpha;
+    std::optional<UiRect> clip;
+    bool raycasterOn;
+    bool blocks;
+};
+
+struct State {
+    std::vector<Layer> layers;
+    size_t layerCount = 0;
+    std::vector<size_t> sorted;
+    std::vector<Canvas*> roots;
+    size_t root = 0;
+    int sequence = 0;
+    bool worldSpace = false;
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+size_t NewLayer(State& state, int order) {
+    if (state.layerCount == state.layers.size()) state.layers.emplace_back();
+    Layer& layer = state.layers[state.layerCount];
+    layer.worldSpace = state.worldSpace;
+    layer.order = order;
+    layer.root = state.root;
+    layer.sequence = state.sequence++;
+    layer.entries.clear();
+    return state.layerCount++;
+}
+
+std::vector<int> HierarchyPath(const Transform* t) {
+    std::vector<int> path;
+    for (; t != nullptr; t = t->parent()) {
+        path.push_back(t->parent() != nullptr ? t->GetSiblingIndex()
+                                              : World::Current().RootSiblingIndex(t->gameObject()));
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+UiRect ScreenBounds(const std::array<glm::vec3, 4>& corners) {
+    glm::vec2 lo(corners[0]);
+    glm::vec2 hi(corners[0]);
+    for (const glm::vec3& c : corners) {
+        lo = glm::min(lo, glm::vec2(c));
+        hi = glm::max(hi, glm::vec2(c));
+    }
+    return UiRect::FromMinMax(lo, hi);
+}
+
+void Walk(State& state, RectTransform* node, const UiRect& parentRect, const glm::mat4& parentWorld,
+          bool parentChanged, Context context, bool isRoot) {
+    if (!node->gameObject()->activeInHierarchy()) return;
+    const UiParts& parts = node->parts();
+    if (parts.canvas != nullptr && !isRoot) {
+        if (!parts.canvas->enabled()) return;
+        if (parts.canvas->overrideSorting) context.layer = NewLayer(state, parts.canvas->sortingOrder);
+    }
+    if (parts.raycaster != nullptr) context.raycasterOn = parts.raycaster->isActiveAndEnabled();
+    node->ResolveFrom(parentRect);
+    if (parts.layoutGroup != nullptr && parts.layoutGroup->isActiveAndEnabled()) parts.layoutGroup->ApplyIfChanged();
+    const bool changed = node->UpdateWorldCache(parentWorld, parentChanged);
+    if (parts.group != nullptr && parts.group->isActiveAndEnabled()) {
+        context.alpha *= parts.group->alpha;
+        context.blocks = context.blocks && parts.group->blocksRaycasts;
+    }
+    if (parts.graphic != nullptr && parts.graphic->isActiveAndEnabled()) {
+        state.layers[context.layer].entries.push_back(
+            {parts.graphic, node, context.alpha, context.clip, context.raycasterOn && context.blocks});
+    }
+    if (parts.mask != nullptr && parts.mask->isActiveAndEnabled() && !state.worldSpace) {
+        const UiRect bounds = ScreenBounds(node->cachedCorners());
+        context.clip = context.clip ? UiRect::Intersect(*context.clip, bounds) : bounds;
+    }
+    const UiRect& rect = node->rect();
+    const glm::mat4& world = node->cachedWorld();
+    for (Transform* child : node->children()) {
+        auto* childRect = dynamic_cast<RectTransform*>(child);
+        if (childRect == nullptr) continue;
+        Walk(state, childRect, rect, world, changed || parentChanged, context, false);
+    }
+}
+
+void DriveOverlayRoot(Canvas* canvas, RectTransform* rt, glm::vec2 screen) {
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    const float scale = scaler != nullptr && scaler->isActiveAndEnabled() ? scaler->ScaleFor(screen) : 1.0f;
+    const glm::vec2 size = screen / scale;
+    if (rt->anchorMin() != glm::vec2(0.0f) || rt->anchorMax() != glm::vec2(0.0f))
+        rt->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    if (rt->pivot() != glm::vec2(0.5f)) rt->SetPivot(glm::vec2(0.5f));
+    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
+    if (rt->anchoredPosition() != screen * 0.5f) rt->SetAnchoredPosition(screen * 0.5f);
+    if (rt->localScale() != glm::vec3(scale)) rt->SetLocalScale(glm::vec3(scale));
+    if (rt->localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) rt->SetLocalRotation(glm::quat(1, 0, 0, 0));
+}
+
+// Screen corners (y up) of an entry: overlay corners are already pixels; world-space ones go through the
+// main camera, and are empty without one.
+bool ScreenCorners(const Layer& layer, const Entry& entry, std::array<glm::vec2, 4>& out) {
+    const auto& corners = entry.rect->cachedCorners();
+    if (!layer.worldSpace) {
+        for (size_t i = 0; i < 4; ++i)
+            out[i] = glm::vec2(corners[i]);
+        return true;
+    }
+    Camera* camera = Camera::Main();
+    if (camera == nullptr) return false;
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec3 p = camera->WorldToScreenPoint(corners[i]);
+        if (p.z <= 0.0f) return false;
+        out[i] = glm::vec2(p);
+    }
+    return true;
+}
+
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+// Inside a convex quad (any winding, so mirrored scales work); a degenerate quad contains nothing.
+bool InQuad(const std::array<glm::vec2, 4>& q, glm::vec2 p) {
+    bool anyPositive = false;
+    bool anyNegative = false;
+    for (size_t i = 0; i < 4; ++i) {
+        const float c = Cross(q[i], q[(i + 1) % 4], p);
+        anyPositive = anyPositive || c > 0.0f;
+        anyNegative = anyNegative || c < 0.0f;
+    }
+    const float area = Cross(q[0], q[1], q[2]) + Cross(q[0], q[2], q[3]);
+    return !(anyPositive && anyNegative) && area != 0.0f;
+}
+
+std::optional<UiClipRect> ToDrawClip(const std::optional<UiRect>& clip, float screenHeight) {
+    if (!clip) return std::nullopt;
+    const int x0 = static_cast<int>(std::floor(clip->x));
+    const int x1 = static_cast<int>(std::ceil(clip->x + clip->width));
+    const int yTop = static_cast<int>(std::floor(screenHeight - (clip->y + clip->height)));
+    const int yBottom = static_cast<int>(std::ceil(screenHeight - clip->y));
+    return UiClipRect{x0, yTop, x1 - x0, yBottom - yTop};
+}
+
+}  // namespace
+
+glm::vec2 UiSystem::ScreenSize() {
+    const IScreen& screen = PlatformServices::Screen();
+    return {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+}
+
+void UiSystem::Refresh() {
+    State& state = Get();
+    state.layerCount = 0;
+    state.sequence = 0;
+    state.roots.clear();
+    for (Canvas* canvas : Canvas::Live()) {
+        if (canvas->rectTransform() != nullptr && canvas->isRootCanvas()) state.roots.push_back(canvas);
+    }
+    if (state.roots.size() > 1) {
+        std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+        for (Canvas* canvas : state.roots)
+            keyed.emplace_back(HierarchyPath(canvas->transform()), canvas);
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < keyed.size(); ++i)
+            state.roots[i] = keyed[i].second;
+    }
+    const glm::vec2 screen = ScreenSize();
+    for (size_t i = 0; i < state.roots.size(); ++i) {
+        Canvas* canvas = state.roots[i];
+        RectTransform* rt = canvas->rectTransform();
+        state.root = i;
+        state.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
+        glm::mat4 parentWorld(1.0f);
+        if (!state.worldSpace) {
+            DriveOverlayRoot(canvas, rt, screen);
+            canvas->scaleFactor_ = rt->localScale().x;
+            canvas->pixelRect_ = {0.0f, 0.0f, screen.x, screen.y};
+        } else if (rt->parent() != nullptr) {
+            parentWorld = rt->parent()->localToWorldMatrix();
+        }
+        Context context{NewLayer(state, canvas->sortingOrder), 1.0f, std::nullopt, false, true};
+        // World-space parents are not RectTransforms we track, so their matrix is always taken as new.
+        Walk(state, rt, UiRect{}, parentWorld, state.worldSpace, context, true);
+    }
+    state.sorted.resize(state.layerCount);
+    for (size_t i = 0; i < state.layerCount; ++i)
+        state.sorted[i] = i;
+    std::sort(state.sorted.begin(), state.sorted.end(), [&state](size_t a, size_t b) {
+        const Layer& x = state.layers[a];
+        const Layer& y = state.layers[b];
+        if (x.worldSpace != y.worldSpace) return x.worldSpace;
+        if (x.order != y.order) return x.order < y.order;
+        if (x.root != y.root) return x.root < y.root;
+        return x.sequence < y.sequence;
+    });
+}
+
+void UiSystem::BuildDrawList(UiDrawList& list) {
+    Refresh();
+    State& state = Get();
+    UiDrawContext context;
+    context.screenHeight = ScreenSize().y;
+    for (size_t index : state.sorted) {
+        const Layer& layer = state.layers[index];
+        for (const Entry& entry : layer.entries) {
+            if (!ScreenCorners(layer, entry, context.corners)) continue;
+            if (entry.alpha <= 0.0f) continue;
+            context.alpha = entry.alpha;
+            context.clip = ToDrawClip(entry.clip, context.screenHeight);
+            entry.graphic->Populate(list, context);
+        }
+    }
+}
+
+std::optional<UiHit> UiSystem::Raycast(glm::vec2 screenPoint) {
+    Refresh();
+    State& state = Get();
+    std::array<glm::vec2, 4> corners;
+    for (auto layerIt = state.sorted.rbegin(); layerIt != state.sorted.rend(); ++layerIt) {
+        const Layer& layer = state.layers[*layerIt];
+        for (auto it = layer.entries.rbegin(); it != layer.entries.rend(); ++it) {
+            if (!it->takesPointer || !it->graphic->raycastTarget) continue;
+            if (it->clip && !it->clip->Contains(screenPoint)) continue;
+            if (!ScreenCorners(layer, *it, corners)) continue;
+            if (!InQuad(corners, screenPoint)) continue;
+            return UiHit{it->graphic, it->graphic->gameObject()};
+        }
+    }
+    return std::nullopt;
+}
+
+void UiSystem::InstallUiPass() {
+    Graphics::SetUiPass([](UiDrawList& list) { BuildDrawList(list); });
+}
+
+}  // namespace Engine
