@@ -13,15 +13,18 @@ struct Switch {
     bool down = false;
     bool up = false;
 
-    void Press() {
-        if (held) return;
+    // Both return whether the state changed.
+    bool Press() {
+        if (held) return false;
         held = true;
         down = true;
+        return true;
     }
-    void Release() {
-        if (!held) return;
+    bool Release() {
+        if (!held) return false;
         held = false;
         up = true;
+        return true;
     }
 };
 
@@ -35,6 +38,7 @@ struct State {
     std::array<Switch, Input::kButtonCount> buttons{};
     std::array<Switch, kKeyCodeCount> keys{};
     std::string text;
+    std::vector<InputEvent> frameEvents;  // pointer events applied this frame, in order
 };
 
 State& Get() {
@@ -49,23 +53,31 @@ void MoveTo(State& state, glm::vec2 position) {
     state.position = position;
 }
 
+void Record(State& state, InputEventType type, glm::vec2 position, int button, glm::vec2 wheel) {
+    state.frameEvents.push_back(InputEvent{type, position, button, wheel, KeyCode::Escape, {}});
+}
+
 void Apply(State& state, const InputEvent& event) {
     const bool validButton = event.button >= 0 && event.button < Input::kButtonCount;
     switch (event.type) {
         case InputEventType::PointerMove:
             MoveTo(state, event.position);
+            Record(state, event.type, event.position, 0, {});
             break;
         case InputEventType::PointerDown:
             // A finger lands anywhere: the jump there is not a drag.
             state.position = event.position;
-            if (validButton) state.buttons[static_cast<size_t>(event.button)].Press();
+            if (validButton && state.buttons[static_cast<size_t>(event.button)].Press())
+                Record(state, event.type, event.position, event.button, {});
             break;
         case InputEventType::PointerUp:
             MoveTo(state, event.position);
-            if (validButton) state.buttons[static_cast<size_t>(event.button)].Release();
+            if (validButton && state.buttons[static_cast<size_t>(event.button)].Release())
+                Record(state, event.type, event.position, event.button, {});
             break;
         case InputEventType::Wheel:
             state.wheel += event.wheel;
+            Record(state, event.type, state.position, 0, event.wheel);
             break;
         case InputEventType::KeyDown:
             if (event.key != KeyCode::Count) state.keys[static_cast<size_t>(event.key)].Press();
@@ -77,8 +89,10 @@ void Apply(State& state, const InputEvent& event) {
             state.text += event.text;
             break;
         case InputEventType::FocusLost:
-            for (Switch& button : state.buttons)
-                button.Release();
+            for (size_t i = 0; i < state.buttons.size(); ++i) {
+                if (state.buttons[i].Release())
+                    Record(state, InputEventType::PointerUp, state.position, static_cast<int>(i), {});
+            }
             for (Switch& key : state.keys)
                 key.Release();
             break;
@@ -95,6 +109,7 @@ State& Synced() {
     state.dragDelta = {};
     state.wheel = {};
     state.text.clear();
+    state.frameEvents.clear();
     for (Switch& button : state.buttons)
         button.down = button.up = false;
     for (Switch& key : state.keys)
@@ -155,6 +170,9 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 const std::string& Input::InputString() {
     return Synced().text;
+}
+const std::vector<InputEvent>& Input::FrameEvents() {
+    return Synced().frameEvents;
 }
 
 void Input::Queue(InputEvent event) {

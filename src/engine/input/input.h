@@ -9,10 +9,14 @@
 // with no pump to call. A press and a release
 // within one frame show as down and up together. Losing focus releases every held button and key, since
 // their releases will never arrive. Main thread only.
+// FrameEvents keeps this frame's pointer events in order (moves, presses and releases that changed a
+// button, wheel steps, and the releases that losing focus implies), so the UI can replay two clicks made
+// within one frame as two clicks rather than one set of flags.
 #pragma once
 
 #include <glm/vec2.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/input/input_event.h"
 #include "engine/input/key_code.h"
@@ -40,6 +44,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     // UTF-8 text typed this frame.
     static const std::string& InputString();
+    // This frame's pointer events (PointerMove, PointerDown, PointerUp, Wheel), in the order they happened.
+    static const std::vector<InputEvent>& FrameEvents();
 
     // From the platform, in frame step 1: seen in this frame.
     static void Queue(InputEvent event);

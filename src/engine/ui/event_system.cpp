@@ -57,14 +57,28 @@ void EventSystem::SendPointerUp(GameObject* object) {
     EventRouting::Bubble<IPointerUpHandler>(object, [&data](auto& h) { h.OnPointerUp(data); });
 }
 
+// Replays the input layer's pointer events one by one, so two clicks within a frame stay two clicks.
 void EventSystem::ReadInput() {
-    const glm::vec2 position = Input::MousePosition();
-    if (position != lastInputPosition_) pending_.push_back({PointerActionType::Move, position, {}});
-    lastInputPosition_ = position;
-    if (Input::GetMouseButtonDown(0)) pending_.push_back({PointerActionType::Down, position, {}});
-    if (Input::GetMouseButtonUp(0)) pending_.push_back({PointerActionType::Up, position, {}});
-    const glm::vec2 wheel = Input::MouseScrollDelta();
-    if (wheel != glm::vec2(0.0f)) pending_.push_back({PointerActionType::Wheel, position, wheel});
+    for (const InputEvent& event : Input::FrameEvents()) {
+        switch (event.type) {
+            case InputEventType::PointerMove:
+                if (event.position != lastInputPosition_)
+                    pending_.push_back({PointerActionType::Move, event.position, {}});
+                break;
+            case InputEventType::PointerDown:
+                if (event.button == 0) pending_.push_back({PointerActionType::Down, event.position, {}});
+                break;
+            case InputEventType::PointerUp:
+                if (event.button == 0) pending_.push_back({PointerActionType::Up, event.position, {}});
+                break;
+            case InputEventType::Wheel:
+                pending_.push_back({PointerActionType::Wheel, event.position, event.wheel});
+                break;
+            default:
+                break;
+        }
+        lastInputPosition_ = event.position;
+    }
 }
 
 void EventSystem::Update() {

@@ -1,6 +1,7 @@
-// Turns the pointer into UI events. Each frame it reads the input layer (move, press, release, wheel) into
-// a queue, adds what code queued, and dispatches one action at a time, raycasting again before each, so a
-// handler that hides a page or turns its raycaster off is respected by the very next action.
+// Turns the pointer into UI events. Each frame it reads the input layer's pointer events of the frame
+// (move, press, release, wheel, in the order they happened) into a queue, adds what code queued, and
+// dispatches one action at a time, raycasting again before each, so a handler that hides a page or turns
+// its raycaster off is respected by the very next action.
 // Semantics: a press goes to the topmost raycast target, bubbling to the nearest down handler (or else
 // click handler), which becomes the press target; drags and the release go to the press target (and the
 // drag handler found from the hit); a click is a press and a release on the same handler without a drag

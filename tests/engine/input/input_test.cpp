@@ -43,6 +43,29 @@ TEST_F(InputTest, ATapWithinOneFrameIsDownAndUpTogether) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST_F(InputTest, FrameEventsKeepThisFramesPointerEventsInOrder) {
+    using Engine::InputEventType;
+    Input::InjectPointerDown({1.0f, 1.0f});
+    Input::InjectPointerUp({1.0f, 1.0f});
+    Input::InjectPointerDown({2.0f, 2.0f});
+    Input::InjectPointerDown({2.0f, 2.0f});  // already held: not a second press
+    Input::InjectKeyDown(KeyCode::Space);    // not a pointer event
+    Input::InjectWheel({0.0f, 1.0f});
+    Input::InjectFocusLost();  // releases the held button
+    Step();
+    const auto& events = Input::FrameEvents();
+    ASSERT_EQ(events.size(), 5u);
+    const InputEventType expected[] = {InputEventType::PointerDown, InputEventType::PointerUp,
+                                       InputEventType::PointerDown, InputEventType::Wheel,
+                                       InputEventType::PointerUp};
+    for (size_t i = 0; i < events.size(); ++i)
+        EXPECT_EQ(events[i].type, expected[i]) << i;
+    EXPECT_EQ(events[2].position, glm::vec2(2.0f, 2.0f));
+    EXPECT_EQ(events[3].wheel, glm::vec2(0.0f, 1.0f));
+    Step();
+    EXPECT_TRUE(Input::FrameEvents().empty());
+}
+
 TEST_F(InputTest, DragDeltaCountsOnlyMovementWhileHeld) {
     Input::InjectPointerMove({10.0f, 10.0f});
     Step();

@@ -97,6 +97,29 @@ TEST_F(EventSystemTest, ASecondQueuedClickSeesTheRaycasterTurnedOffByTheFirst) {
     EXPECT_EQ(log_, (std::vector<std::string>{"Under:down", "Under:up", "Under:click"}));
 }
 
+TEST_F(EventSystemTest, TwoRealClicksInOneFrameAreReplayedOneAtATime) {
+    GameObject* page = Panel("Page", canvas_, {400, 300});
+    page->AddComponent<Canvas>();
+    auto* pageRaycaster = page->AddComponent<GraphicRaycaster>();
+    Target("Under", canvas_, {400, 300})->transform()->SetAsFirstSibling();
+    GameObject* close = Panel("Close", page, {50, 50});
+    close->AddComponent<Image>();
+    int clicks = 0;
+    close->AddComponent<Button>()->onClick.AddListener([&] {
+        ++clicks;
+        pageRaycaster->SetEnabled(false);
+    });
+
+    for (int i = 0; i < 2; ++i) {
+        Input::InjectPointerDown({200, 150});
+        Input::InjectPointerUp({200, 150});
+    }
+    Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"Under:down", "Under:up", "Under:click"}))
+        << "the second click falls through to what is under the turned-off page";
+}
+
 TEST_F(EventSystemTest, ClickNeedsPressAndReleaseOnTheSameObjectAndNoDrag) {
     Target("Left", canvas_, {100, 100}, {-100, 0});
     Target("Right", canvas_, {100, 100}, {100, 0});
