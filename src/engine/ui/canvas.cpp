@@ -19,7 +19,7 @@ const std::vector<Canvas*>& Canvas::Live() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Canvas* Canvas::ParentCanvas() const {

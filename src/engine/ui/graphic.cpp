@@ -6,7 +6,7 @@
 namespace Engine {
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 Color Graphic::DrawColor(const UiDrawContext& context) const {
@@ -24,7 +24,8 @@ void Graphic::Awake() {
 }
 
 void Graphic::OnDestroy() {
-    if (auto* rt = rectTransform(); rt != nullptr && rt->parts().graphic == this) rt->parts().graphic = nullptr;
+    if (auto* rt = rectTransform(); rt != nullptr && rt->parts().graphic == this)
+        rt->parts().graphic = nullptr;
 }
 
 }  // namespace Engine

@@ -13,18 +13,52 @@ float Pick(float override, float own) {
     return override >= 0.0f ? override : own;
 }
 
+// The current pass; 0 outside one.
+uint64_t& CurrentPass() {
+    static uint64_t pass = 0;
+    return pass;
+}
+
+uint64_t& LastPass() {
+    static uint64_t pass = 0;
+    return pass;
+}
+
 }  // namespace
 
-void LayoutGroup::Collect(std::vector<RectTransform*>& out) const {
-    out.clear();
+void LayoutGroup::BeginPass() {
+    CurrentPass() = ++LastPass();
+}
+
+void LayoutGroup::EndPass() {
+    CurrentPass() = 0;
+}
+
+RectTransform* LayoutGroup::self() const {
+    return RectTransform::Of(transform());
+}
+
+// In a pass this rect was resolved just before (by the walk, or by the group above asking for sizes), so
+// the parent chain need not be walked again.
+const UiRect& LayoutGroup::OwnRect() const {
+    return CurrentPass() != 0 ? self()->resolvedRect() : self()->rect();
+}
+
+template <typename Visit>
+void LayoutGroup::ForEachLaidOut(Visit&& visit) const {
     for (Transform* t : transform()->children()) {
         if (!t->gameObject()->activeSelf()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = RectTransform::Of(t);
         if (rt == nullptr) continue;
         const LayoutElement* element = rt->parts().layoutElement;
         if (element != nullptr && element->isActiveAndEnabled() && element->ignoreLayout) continue;
-        out.push_back(rt);
+        visit(rt);
     }
+}
+
+void LayoutGroup::Collect(std::vector<RectTransform*>& out) const {
+    out.clear();
+    ForEachLaidOut([&out](RectTransform* rt) { out.push_back(rt); });
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
@@ -33,20 +67,24 @@ std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
     return out;
 }
 
-LayoutGroup::ChildSizes LayoutGroup::SizesOf(RectTransform* child, const bool control[2]) {
+LayoutGroup::ChildSizes LayoutGroup::SizesOf(RectTransform* child, const bool control[2],
+                                             const UiRect& parentRect) {
     ChildSizes sizes{};
+    // Resolved first, so a child's own sizes (a wrapped text's height) see its current rect.
+    child->ResolveFrom(parentRect);
     const UiParts& parts = child->parts();
     ILayoutElement* own = parts.layoutSource;
     if (own == nullptr && parts.layoutGroup != nullptr && parts.layoutGroup->isActiveAndEnabled())
         own = parts.layoutGroup;
     LayoutElement* element = parts.layoutElement;
     if (element != nullptr && !element->isActiveAndEnabled()) element = nullptr;
-    const glm::vec2 current = child->rect().size();
+    const glm::vec2 current = child->resolvedRect().size();
     for (int axis = 0; axis < 2; ++axis) {
         const bool horizontal = axis == 0;
         sizes.current[axis] = current[axis];
         float min = own != nullptr ? (horizontal ? own->MinWidth() : own->MinHeight()) : -1.0f;
-        float preferred = own != nullptr ? (horizontal ? own->PreferredWidth() : own->PreferredHeight()) : -1.0f;
+        float preferred =
+            own != nullptr ? (horizontal ? own->PreferredWidth() : own->PreferredHeight()) : -1.0f;
         float flexible = own != nullptr ? (horizontal ? own->FlexibleWidth() : own->FlexibleHeight()) : -1.0f;
         if (element != nullptr) {
             min = Pick(horizontal ? element->minWidth : element->minHeight, min);
@@ -72,67 +110,82 @@ float LayoutGroup::AlignmentAlong(int axis) const {
     return static_cast<float>(axis == 0 ? index % 3 : index / 3) * 0.5f;
 }
 
-float LayoutGroup::Preferred(int axis) {
-    std::vector<RectTransform*> children;
-    Collect(children);
-    const bool control[2] = {childControlWidth, childControlHeight};
-    float total = 0.0f;
-    for (RectTransform* child : children) {
-        const float size = SizesOf(child, control).preferred[axis];
-        total = axis == axis_ ? total + size : std::max(total, size);
-    }
-    if (axis == axis_ && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
-    return total + PaddingAlong(axis);
-}
-
-float LayoutGroup::Minimum(int axis) {
-    std::vector<RectTransform*> children;
-    Collect(children);
-    const bool control[2] = {childControlWidth, childControlHeight};
-    float total = 0.0f;
-    for (RectTransform* child : children) {
-        const float size = SizesOf(child, control).min[axis];
-        total = axis == axis_ ? total + size : std::max(total, size);
-    }
-    if (axis == axis_ && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
-    return total + PaddingAlong(axis);
-}
-
-void LayoutGroup::BuildSignature() {
+// Lists the laid-out children with their sizes, unless that was done already in this pass against the
+// same own rect (the group above asks for this group's sizes, then the walk checks its layout).
+void LayoutGroup::Gather(bool force) {
+    const uint64_t pass = CurrentPass();
+    const UiRect& own = OwnRect();
+    if (!force && pass != 0 && gatherPass_ == pass && own == gatherRect_) return;
     Collect(children_);
     const bool control[2] = {childControlWidth, childControlHeight};
     sizes_.clear();
     for (RectTransform* child : children_)
-        sizes_.push_back(SizesOf(child, control));
-    const UiRect& own = dynamic_cast<RectTransform*>(transform())->rect();
-    signature_.clear();
-    signature_.insert(signature_.end(), {own.width, own.height, padding.left, padding.right, padding.top,
-                                         padding.bottom, spacing, static_cast<float>(childAlignment),
-                                         static_cast<float>(childControlWidth), static_cast<float>(childControlHeight),
-                                         static_cast<float>(childForceExpandWidth),
-                                         static_cast<float>(childForceExpandHeight)});
-    for (const ChildSizes& s : sizes_) {
-        signature_.insert(signature_.end(), {s.min[0], s.min[1], s.preferred[0], s.preferred[1], s.flexible[0],
-                                             s.flexible[1], s.current[0], s.current[1]});
+        sizes_.push_back(SizesOf(child, control, own));
+    gatherPass_ = pass;
+    gatherRect_ = own;
+}
+
+const LayoutGroup::Summary& LayoutGroup::OwnSizes() {
+    const uint64_t pass = CurrentPass();
+    if (pass != 0 && summaryPass_ == pass) return summary_;
+    Gather(false);
+    Summary sum{};
+    for (const ChildSizes& sizes : sizes_) {
+        for (int axis = 0; axis < 2; ++axis) {
+            const bool along = axis == axis_;
+            sum.min[axis] =
+                along ? sum.min[axis] + sizes.min[axis] : std::max(sum.min[axis], sizes.min[axis]);
+            sum.preferred[axis] = along ? sum.preferred[axis] + sizes.preferred[axis]
+                                        : std::max(sum.preferred[axis], sizes.preferred[axis]);
+        }
     }
+    const size_t count = sizes_.size();
+    const float gaps = count > 1 ? spacing * static_cast<float>(count - 1) : 0.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float extra = PaddingAlong(axis) + (axis == axis_ ? gaps : 0.0f);
+        sum.min[axis] += extra;
+        sum.preferred[axis] += extra;
+    }
+    summary_ = sum;
+    summaryPass_ = pass;
+    return summary_;
+}
+
+void LayoutGroup::BuildSignature(bool force) {
+    Gather(force);
+    const UiRect& own = OwnRect();
+    signature_ = {own.width,
+                  own.height,
+                  padding.left,
+                  padding.right,
+                  padding.top,
+                  padding.bottom,
+                  spacing,
+                  static_cast<float>(childAlignment),
+                  static_cast<float>(childControlWidth),
+                  static_cast<float>(childControlHeight),
+                  static_cast<float>(childForceExpandWidth),
+                  static_cast<float>(childForceExpandHeight)};
 }
 
 bool LayoutGroup::ApplyIfChanged() {
-    auto* self = dynamic_cast<RectTransform*>(transform());
-    if (self == nullptr) return false;
-    BuildSignature();
-    if (signature_ == lastSignature_ && children_ == lastChildren_) return false;
+    if (self() == nullptr) return false;
+    BuildSignature(false);
+    if (laidOut_ && signature_ == lastSignature_ && sizes_ == lastSizes_ && children_ == lastChildren_)
+        return false;
     Apply();
     // Children's sizes were just set: record what they are now, so the next frame sees no change.
-    BuildSignature();
+    BuildSignature(true);
     lastSignature_ = signature_;
+    lastSizes_ = sizes_;
     lastChildren_ = children_;
+    laidOut_ = true;
     ++rebuildCount_;
     return true;
 }
 
 void LayoutGroup::Apply() {
-    const UiRect own = dynamic_cast<RectTransform*>(transform())->rect();
+    const UiRect own = OwnRect();
     const bool control[2] = {childControlWidth, childControlHeight};
     const bool expand[2] = {childForceExpandWidth, childForceExpandHeight};
     const size_t count = children_.size();
@@ -206,11 +259,11 @@ void LayoutGroup::Apply() {
 }
 
 void LayoutGroup::Awake() {
-    if (auto* rt = dynamic_cast<RectTransform*>(transform())) rt->parts().layoutGroup = this;
+    if (RectTransform* rt = self()) rt->parts().layoutGroup = this;
 }
 
 void LayoutGroup::OnDestroy() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = self();
     if (rt != nullptr && rt->parts().layoutGroup == this) rt->parts().layoutGroup = nullptr;
 }
 

@@ -5,7 +5,7 @@
 namespace Engine {
 
 RectTransform* RectTransform::parentRect() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return Of(parent());
 }
 
 glm::vec2 RectTransform::AnchorReference(const UiRect& parent) const {

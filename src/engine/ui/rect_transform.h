@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <typeinfo>
 
 #include "engine/core/transform.h"
 #include "engine/ui/ui_rect.h"
@@ -73,6 +74,9 @@ public:
 
     // The rect in local space (relative to the pivot), resolved.
     const UiRect& rect();
+    // The rect as last resolved, without resolving: for walks that have just resolved it top-down, where
+    // rect() would walk the whole parent chain again.
+    const UiRect& resolvedRect() const { return rect_; }
     // Bottom-left, top-left, top-right, bottom-right, in world space.
     std::array<glm::vec3, 4> GetWorldCorners();
     // The world position of the rect's centre (where an icon flying to this rect should land).
@@ -85,6 +89,13 @@ public:
     // Bumped whenever the resolved rect or local position changed.
     uint64_t version() const { return version_; }
     RectTransform* parentRect() const;
+    // The transform as a RectTransform, or null: an exact type check (nothing derives from RectTransform),
+    // far cheaper than a dynamic_cast in the per-frame walks.
+    static RectTransform* Of(Transform* transform) {
+        return transform != nullptr && typeid(*transform) == typeid(RectTransform)
+                   ? static_cast<RectTransform*>(transform)
+                   : nullptr;
+    }
 
     UiParts& parts() { return parts_; }
     const UiParts& parts() const { return parts_; }

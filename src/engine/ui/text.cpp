@@ -22,10 +22,18 @@ TextRequest Text::Request(float wrapWidth) const {
     return request;
 }
 
-const TextLayout& Text::Get(Measured& slot, const TextRequest& request) {
-    if (slot.layout == nullptr || !(slot.request == request)) {
-        slot.request = request;
-        slot.layout = TextService::Measure(request);
+// Compares in place rather than building a request, which would copy the string on every layout query.
+bool Text::Matches(const TextRequest& request, float wrapWidth) const {
+    return request.text == text_ && request.fontSize == fontSize_ && request.bold == bold_ &&
+           request.richText == richText_ && request.wrapWidth == wrapWidth &&
+           request.lineSpacing == lineSpacing_ && request.horizontal == horizontal_ &&
+           request.vertical == vertical_ && request.color == color;
+}
+
+const TextLayout& Text::Get(Measured& slot, float wrapWidth) {
+    if (slot.layout == nullptr || !Matches(slot.request, wrapWidth)) {
+        slot.request = Request(wrapWidth);
+        slot.layout = TextService::Measure(slot.request);
     }
     return *slot.layout;
 }
@@ -37,19 +45,19 @@ float Text::WrapWidth() {
 }
 
 float Text::PreferredWidth() {
-    return Get(unwrapped_, Request(0.0f)).preferredWidth;
+    return Get(unwrapped_, 0.0f).preferredWidth;
 }
 
 float Text::PreferredHeight() {
     const float wrapWidth = WrapWidth();
     Measured& slot = wrapWidth > 0.0f ? wrapped_ : unwrapped_;
-    return Get(slot, Request(wrapWidth)).preferredHeight;
+    return Get(slot, wrapWidth).preferredHeight;
 }
 
 TextLayoutPtr Text::CurrentLayout() {
     const float wrapWidth = WrapWidth();
     Measured& slot = wrapWidth > 0.0f ? wrapped_ : unwrapped_;
-    Get(slot, Request(wrapWidth));
+    Get(slot, wrapWidth);
     return slot.layout;
 }
 

@@ -61,7 +61,8 @@ private:
         TextLayoutPtr layout;
     };
     TextRequest Request(float wrapWidth) const;
-    static const TextLayout& Get(Measured& slot, const TextRequest& request);
+    bool Matches(const TextRequest& request, float wrapWidth) const;
+    const TextLayout& Get(Measured& slot, float wrapWidth);
     float WrapWidth();
     void Rasterise(const TextLayout& layout, float width, float height);
 

@@ -101,7 +101,8 @@ void Walk(State& state, RectTransform* node, const UiRect& parentRect, const glm
     }
     if (parts.raycaster != nullptr) context.raycasterOn = parts.raycaster->isActiveAndEnabled();
     node->ResolveFrom(parentRect);
-    if (parts.layoutGroup != nullptr && parts.layoutGroup->isActiveAndEnabled()) parts.layoutGroup->ApplyIfChanged();
+    if (parts.layoutGroup != nullptr && parts.layoutGroup->isActiveAndEnabled())
+        parts.layoutGroup->ApplyIfChanged();
     const bool changed = node->UpdateWorldCache(parentWorld, parentChanged);
     if (parts.group != nullptr && parts.group->isActiveAndEnabled()) {
         context.alpha *= parts.group->alpha;
@@ -115,10 +116,10 @@ void Walk(State& state, RectTransform* node, const UiRect& parentRect, const glm
         const UiRect bounds = ScreenBounds(node->cachedCorners());
         context.clip = context.clip ? UiRect::Intersect(*context.clip, bounds) : bounds;
     }
-    const UiRect& rect = node->rect();
+    const UiRect& rect = node->resolvedRect();
     const glm::mat4& world = node->cachedWorld();
     for (Transform* child : node->children()) {
-        auto* childRect = dynamic_cast<RectTransform*>(child);
+        RectTransform* childRect = RectTransform::Of(child);
         if (childRect == nullptr) continue;
         Walk(state, childRect, rect, world, changed || parentChanged, context, false);
     }
@@ -206,6 +207,7 @@ void UiSystem::Refresh() {
             state.roots[i] = keyed[i].second;
     }
     const glm::vec2 screen = ScreenSize();
+    LayoutGroup::BeginPass();
     for (size_t i = 0; i < state.roots.size(); ++i) {
         Canvas* canvas = state.roots[i];
         RectTransform* rt = canvas->rectTransform();
@@ -223,6 +225,7 @@ void UiSystem::Refresh() {
         // World-space parents are not RectTransforms we track, so their matrix is always taken as new.
         Walk(state, rt, UiRect{}, parentWorld, state.worldSpace, context, true);
     }
+    LayoutGroup::EndPass();
     state.sorted.resize(state.layerCount);
     for (size_t i = 0; i < state.layerCount; ++i)
         state.sorted[i] = i;
