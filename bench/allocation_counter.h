@@ -30,6 +30,14 @@ void operator delete(void* memory, std::size_t) noexcept {
 
 namespace BenchAllocations {
 
+// A few frames before measuring: everything starts, and the first fixed steps size their arrays (at 1/60 s
+// frames the first fixed step comes in the second frame).
+template <typename World>
+void WarmUp(World& world) {
+    for (int i = 0; i < 10; ++i)
+        world.Step();
+}
+
 // Steps the world once per iteration; reports allocations per frame and seconds per item per frame (the
 // report prints it with an SI prefix: n = nanoseconds).
 template <typename World>

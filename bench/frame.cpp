@@ -25,7 +25,7 @@ void BM_FrameWithTrivialComponents(benchmark::State& state) {
     Engine::World world(std::make_unique<Engine::ManualClock>(1.0 / 60.0));
     for (int i = 0; i < count; ++i)
         Engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
-    world.Step();  // starts everything
+    BenchAllocations::WarmUp(world);
     BenchAllocations::StepFrames(state, world, count, "seconds_per_component");
 }
 BENCHMARK(BM_FrameWithTrivialComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -33,7 +33,7 @@ void BM_RoutinesWaitingAFrame(benchmark::State& state) {
     int64_t resumes = 0;
     for (int i = 0; i < count; ++i)
         host->StartRoutine(EveryFrame(&resumes));
-    world.Step();
+    BenchAllocations::WarmUp(world);
     BenchAllocations::StepFrames(state, world, count, "seconds_per_resume");
     benchmark::DoNotOptimize(resumes);
 }
