@@ -2,6 +2,8 @@
 // Fail, which pairs the file with the JSON pointer built up by Child and At (keys escaped per RFC 6901).
 #include "engine/content/content_reader.h"
 
+#include "engine/content/json_pointer.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -13,21 +15,6 @@ namespace {
 constexpr size_t MaxQuotedLength = 40;
 constexpr double TwoTo63 = 9223372036854775808.0;
 constexpr double TwoTo64 = 18446744073709551616.0;
-
-std::string EscapePointerToken(std::string_view key) {
-    std::string token;
-    token.reserve(key.size());
-    for (char c : key) {
-        if (c == '~') {
-            token += "~0";
-        } else if (c == '/') {
-            token += "~1";
-        } else {
-            token += c;
-        }
-    }
-    return token;
-}
 
 // How the found value reads in a message: scalars as written, long strings shortened, containers by kind.
 std::string Describe(const nlohmann::json& node) {
@@ -57,7 +44,7 @@ bool ContentReader::Has(std::string_view key) const {
 
 ContentReader ContentReader::Child(std::string_view key) const {
     RequireObject();
-    std::string path = jsonPath_ + "/" + EscapePointerToken(key);
+    std::string path = jsonPath_ + "/" + JsonPointerToken(key);
     auto it = node_->find(key);
     if (it == node_->end()) throw ContentError::AtPath(file_, std::move(path), "missing required value");
     return ContentReader(*it, file_, std::move(path));

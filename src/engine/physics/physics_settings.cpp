@@ -2,6 +2,8 @@
 // Unknown keys are errors too: a misspelt "ignoredCollision" would otherwise silently change nothing.
 #include "engine/physics/physics_settings.h"
 
+#include "engine/content/json_pointer.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -15,28 +17,13 @@ namespace {
     throw std::runtime_error(fmt::format("{}: {}", path.empty() ? "/" : path, problem));
 }
 
-// Keys in a pointer escape '~' and '/'.
-std::string PointerToken(std::string_view key) {
-    std::string token;
-    for (const char c : key) {
-        if (c == '~') {
-            token += "~0";
-        } else if (c == '/') {
-            token += "~1";
-        } else {
-            token += c;
-        }
-    }
-    return token;
-}
-
 void RejectUnknownKeys(const nlohmann::json& object, const std::string& path,
                        std::initializer_list<std::string_view> known) {
     for (const auto& item : object.items()) {
         bool found = false;
         for (const std::string_view key : known)
             found = found || item.key() == key;
-        if (!found) Fail(path + "/" + PointerToken(item.key()), "unknown key");
+        if (!found) Fail(path + "/" + JsonPointerToken(item.key()), "unknown key");
     }
 }
 
