@@ -39,46 +39,73 @@ uint32_t LaneMask(Int4 lanes) {
     return static_cast<uint32_t>((lanes[0] & 1) | (lanes[1] & 2) | (lanes[2] & 4) | (lanes[3] & 8));
 #endif
 }
+
 }  // namespace
 
 void SweepAndPrune::Insert(uint32_t slot, uint32_t generation) {
-    inserted_.push_back(Entry{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, slot, generation, 0, 0, 0});
+    inserted_.push_back(Rules{slot, generation, 0, 0, 0});
 }
 
 void SweepAndPrune::Update(const std::vector<Proxy>& proxies) {
     const size_t fresh = inserted_.size();
-    entries_.insert(entries_.end(), inserted_.begin(), inserted_.end());
+    rules_.insert(rules_.end(), inserted_.begin(), inserted_.end());
     inserted_.clear();
+    const size_t total = rules_.size();
 
-    // One pass: drop dead entries, copy fresh bounds, accumulate the centers' spread.
+    // In last step's order: drop dead entries, refresh the rules of the rest, accumulate the centers' spread.
     glm::vec3 sum(0.0f);
     glm::vec3 sumSquares(0.0f);
     size_t kept = 0;
-    for (const Entry& entry : entries_) {
+    for (size_t k = 0; k < total; ++k) {
+        const Rules entry = rules_[k];
         const Proxy& proxy = proxies[entry.slot];
         if (!(proxy.flags & kLive) || proxy.generation != entry.generation) continue;
-        Entry& out = entries_[kept++];
-        out = entry;
-        for (int k = 0; k < 3; ++k) {
-            out.min[k] = proxy.bounds.min[k];
-            out.max[k] = proxy.bounds.max[k];
-        }
-        out.owner = proxy.owner;
-        out.layer = proxy.layer;
-        out.flags = proxy.flags;
+        rules_[kept++] = Rules{entry.slot, entry.generation, proxy.owner, proxy.layer, proxy.flags};
         const glm::vec3 center = proxy.bounds.Center();
         sum += center;
         sumSquares += center * center;
     }
-    entries_.resize(kept);
+    Resize(kept);
     if (kept > 0) {
         const glm::vec3 mean = sum / static_cast<float>(kept);
         spread_ = sumSquares / static_cast<float>(kept) - mean * mean;
     }
     const int previousAxis = axis_;
     ChooseAxis();
+    Gather(proxies);
     Sort(axis_ != previousAxis || fresh > kInsertionLimit);
-    FillLanes();
+    // Sentinels: never within reach, so a block running past the end stops the scan.
+    for (size_t k = count_; k < count_ + kLanes; ++k) {
+        lanes_[0][k] = std::numeric_limits<float>::infinity();
+        for (size_t side = 1; side < kSides; ++side)
+            lanes_[side][k] = 0.0f;
+    }
+}
+
+void SweepAndPrune::Gather(const std::vector<Proxy>& proxies) {
+    const int axes[3] = {axis_, (axis_ + 1) % 3, (axis_ + 2) % 3};
+    std::array<float*, kSides> lanes;
+    for (size_t side = 0; side < kSides; ++side)
+        lanes[side] = lanes_[side].data();
+    for (size_t k = 0; k < count_; ++k) {
+        const Aabb& bounds = proxies[rules_[k].slot].bounds;
+        // Copied out of the vectors so the axes can be picked by index without glm's switch.
+        float min[3];
+        float max[3];
+        std::memcpy(min, &bounds.min, sizeof min);
+        std::memcpy(max, &bounds.max, sizeof max);
+        for (size_t axis = 0; axis < 3; ++axis) {
+            lanes[2 * axis][k] = min[axes[axis]];
+            lanes[2 * axis + 1][k] = max[axes[axis]];
+        }
+    }
+}
+
+void SweepAndPrune::Resize(size_t count) {
+    count_ = count;
+    rules_.resize(count);
+    for (std::vector<float>& lane : lanes_)
+        lane.resize(count + kLanes);
 }
 
 void SweepAndPrune::ChooseAxis() {
@@ -90,52 +117,49 @@ void SweepAndPrune::ChooseAxis() {
 }
 
 void SweepAndPrune::Sort(bool fromScratch) {
-    const int axis = axis_;
-    const auto before = [axis](const Entry& a, const Entry& b) { return a.min[axis] < b.min[axis]; };
+    const float* sweepMin = lanes_[0].data();
     if (fromScratch) {
-        std::sort(entries_.begin(), entries_.end(), before);
+        order_.resize(count_);
+        for (size_t k = 0; k < count_; ++k)
+            order_[k] = static_cast<uint32_t>(k);
+        std::sort(order_.begin(), order_.end(),
+                  [sweepMin](uint32_t a, uint32_t b) { return sweepMin[a] < sweepMin[b]; });
+        for (size_t side = 0; side < kSides; ++side) {
+            sortedLanes_[side].resize(count_ + kLanes);
+            for (size_t k = 0; k < count_; ++k)
+                sortedLanes_[side][k] = lanes_[side][order_[k]];
+            lanes_[side].swap(sortedLanes_[side]);
+        }
+        sortedRules_.resize(count_);
+        for (size_t k = 0; k < count_; ++k)
+            sortedRules_[k] = rules_[order_[k]];
+        rules_.swap(sortedRules_);
         return;
     }
-    for (size_t i = 1; i < entries_.size(); ++i) {
-        if (!before(entries_[i], entries_[i - 1])) continue;
-        const Entry moving = entries_[i];
+    // Insertion sort: coherent motion leaves few entries out of place, each by a step or two. Every array
+    // moves together; raw pointers, as writes through a vector's elements would make the compiler reload
+    // the vectors themselves.
+    std::array<float*, kSides> lanes;
+    for (size_t side = 0; side < kSides; ++side)
+        lanes[side] = lanes_[side].data();
+    Rules* rules = rules_.data();
+    const size_t count = count_;
+    for (size_t i = 1; i < count; ++i) {
+        if (!(sweepMin[i] < sweepMin[i - 1])) continue;
+        std::array<float, kSides> moving;
+        for (size_t side = 0; side < kSides; ++side)
+            moving[side] = lanes[side][i];
+        const Rules movingRules = rules[i];
         size_t j = i;
         do {
-            entries_[j] = entries_[j - 1];
+            for (size_t side = 0; side < kSides; ++side)
+                lanes[side][j] = lanes[side][j - 1];
+            rules[j] = rules[j - 1];
             --j;
-        } while (j > 0 && before(moving, entries_[j - 1]));
-        entries_[j] = moving;
-    }
-}
-
-void SweepAndPrune::FillLanes() {
-    const int axis = axis_;
-    const int u = (axis + 1) % 3;
-    const int v = (axis + 2) % 3;
-    const size_t count = entries_.size();
-    const size_t stride = count + kLanes;
-    lanes_.resize(stride * 6);
-    float* sweepMin = lanes_.data();
-    float* sweepMax = sweepMin + stride;
-    float* uMin = sweepMax + stride;
-    float* uMax = uMin + stride;
-    float* vMin = uMax + stride;
-    float* vMax = vMin + stride;
-    rules_.resize(count);
-    for (size_t k = 0; k < count; ++k) {
-        const Entry& e = entries_[k];
-        sweepMin[k] = e.min[axis];
-        sweepMax[k] = e.max[axis];
-        uMin[k] = e.min[u];
-        uMax[k] = e.max[u];
-        vMin[k] = e.min[v];
-        vMax[k] = e.max[v];
-        rules_[k] = Rules{e.slot, e.owner, e.layer, e.flags};
-    }
-    // Sentinels: never within reach, so a block running past the end stops the scan.
-    for (size_t k = count; k < stride; ++k) {
-        sweepMin[k] = std::numeric_limits<float>::infinity();
-        sweepMax[k] = uMin[k] = uMax[k] = vMin[k] = vMax[k] = 0.0f;
+        } while (j > 0 && moving[0] < sweepMin[j - 1]);
+        for (size_t side = 0; side < kSides; ++side)
+            lanes[side][j] = moving[side];
+        rules[j] = movingRules;
     }
 }
 
@@ -143,14 +167,13 @@ void SweepAndPrune::FindPairs(const std::array<uint32_t, 32>& interacts, std::ve
                               std::vector<SlotPair>& candidates) {
     overlaps.clear();
     candidates.clear();
-    const size_t count = entries_.size();
-    const size_t stride = count + kLanes;
-    const float* sweepMin = lanes_.data();
-    const float* sweepMax = sweepMin + stride;
-    const float* uMin = sweepMax + stride;
-    const float* uMax = uMin + stride;
-    const float* vMin = uMax + stride;
-    const float* vMax = vMin + stride;
+    const size_t count = count_;
+    const float* sweepMin = lanes_[0].data();
+    const float* sweepMax = lanes_[1].data();
+    const float* uMin = lanes_[2].data();
+    const float* uMax = lanes_[3].data();
+    const float* vMin = lanes_[4].data();
+    const float* vMax = lanes_[5].data();
 
     // Pass 1: bounds only, four neighbours at a time. One neighbour in five passes, at random, so survivors
     // are written unconditionally and kept by count rather than branched on. The test is strict: bounds

@@ -10,9 +10,11 @@
 // sorted bounds, without branches on the outcome; the rules run afterwards on the few pairs whose bounds
 // touch.
 //
-// Data: one fat entry per collider (bounds, slot, generation, owner, layer, flags) in a contiguous array,
-// so the sweep reads memory in order. Entries are never removed eagerly: an entry whose slot has died, or
-// has been reused by a newer generation, is dropped during the next Update's single compaction pass.
+// Data: the sorted entries are kept as a structure of arrays, the only sorted copy: one array per axis and
+// side of the bounds (sweep, u, v; min, max), each padded with four sentinels for the four-wide pass, and
+// one of what the rules need (slot, generation, owner, layer, flags). Update refreshes them in place from
+// the proxies in last step's order, then restores the order. Entries are never removed eagerly:
+// an entry whose slot has died, or has been reused by a newer generation, is dropped by that pass.
 #pragma once
 
 #include <array>
@@ -49,13 +51,11 @@ public:
                    std::vector<SlotPair>& candidates);
 
     int axis() const { return axis_; }
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return count_; }
 
 private:
-    // Plain arrays: glm's runtime-indexed component access is a switch, a branch in the sweep's inner loop.
-    struct Entry {
-        float min[3];
-        float max[3];
+    static constexpr size_t kSides = 6;  // sweep min, sweep max, u min, u max, v min, v max
+    struct Rules {
         uint32_t slot;
         uint32_t generation;
         uint32_t owner;
@@ -63,24 +63,23 @@ private:
         uint8_t flags;
     };
 
+    // Copies every entry's bounds into the lanes, for the current axis.
+    void Gather(const std::vector<Proxy>& proxies);
     void ChooseAxis();
     void Sort(bool fromScratch);
-    void FillLanes();
+    void Resize(size_t count);
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> inserted_;
-    // The sorted bounds again, one array per axis and side (sweep, u, v; min, max), each padded with four
-    // sentinels, for the four-wide pass.
-    std::vector<float> lanes_;
-    // What the rules need of each sorted entry, packed.
-    struct Rules {
-        uint32_t slot;
-        uint32_t owner;
-        uint8_t layer;
-        uint8_t flags;
-    };
+    // Indexed by sorted entry. Plain float arrays: glm's runtime-indexed component access is a switch, a
+    // branch in the sweep's inner loop.
+    std::array<std::vector<float>, kSides> lanes_;
     std::vector<Rules> rules_;
+    std::vector<Rules> inserted_;
+    // Scratch of a sort from scratch, kept for its capacity.
+    std::vector<uint32_t> order_;
+    std::array<std::vector<float>, kSides> sortedLanes_;
+    std::vector<Rules> sortedRules_;
     std::vector<SlotPair> touching_;  // FindPairs scratch: entry indices whose bounds touch
+    size_t count_ = 0;
     int axis_ = 0;
     glm::vec3 spread_{0.0f};
 };
