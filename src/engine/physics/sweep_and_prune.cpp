@@ -19,6 +19,27 @@ constexpr size_t kInsertionLimit = 32;
 constexpr uint32_t kLanes = 4;
 using Float4 = float __attribute__((vector_size(16)));
 using Int4 = int32_t __attribute__((vector_size(16)));
+using UInt4 = uint32_t __attribute__((vector_size(16)));
+
+// Left-packing four lanes' pairs by mask: for each mask, the lanes whose bit is set, in order, as pair
+// offsets (0, lane) to add to (i, j, i, j). Writing all four results and advancing by the count keeps the set
+// lanes without a branch per lane; the lanes past the count are overwritten by the next block.
+struct PackedLanes {
+    uint32_t offsets[2 * kLanes];
+    uint32_t count;
+};
+constexpr std::array<PackedLanes, 1u << kLanes> MakePackedLanes() {
+    std::array<PackedLanes, 1u << kLanes> table{};
+    for (uint32_t mask = 0; mask < table.size(); ++mask) {
+        uint32_t packed = 0;
+        for (uint32_t lane = 0; lane < kLanes; ++lane) {
+            if (mask & (1u << lane)) table[mask].offsets[2 * packed++ + 1] = lane;
+        }
+        table[mask].count = packed;
+    }
+    return table;
+}
+constexpr std::array<PackedLanes, 1u << kLanes> kPackedLanes = MakePackedLanes();
 
 Float4 Load(const float* values) {
     Float4 vector;
@@ -176,31 +197,37 @@ void SweepAndPrune::FindPairs(const std::array<uint32_t, 32>& interacts, std::ve
     const float* vMax = lanes_[5].data();
 
     // Pass 1: bounds only, four neighbours at a time. One neighbour in five passes, at random, so survivors
-    // are written unconditionally and kept by count rather than branched on. The test is strict: bounds
-    // that only touch hold shapes that at most touch, which the exact tests reject anyway.
+    // are left-packed and kept by count rather than branched on. The test is strict: bounds that only touch
+    // hold shapes that at most touch, which the exact tests reject anyway.
     size_t found = 0;
     SlotPair* out = touching_.data();
+    size_t capacity = touching_.size();
     for (uint32_t i = 0; i < count; ++i) {
         const Float4 reach = Splat(sweepMax[i]);
         const Float4 lowU = Splat(uMin[i]);
         const Float4 highU = Splat(uMax[i]);
         const Float4 lowV = Splat(vMin[i]);
         const Float4 highV = Splat(vMax[i]);
-        for (uint32_t j = i + 1;; j += kLanes) {
-            if (found + kLanes > touching_.size()) {
-                touching_.resize(std::max<size_t>(256, touching_.size() * 2));
+        UInt4 base{i, i + 1, i, i + 1};  // (i, j, i, j)
+        const UInt4 advance{0, kLanes, 0, kLanes};
+        for (uint32_t j = i + 1;; j += kLanes, base += advance) {
+            if (found + kLanes > capacity) {
+                touching_.resize(std::max<size_t>(256, capacity * 2));
                 out = touching_.data();
+                capacity = touching_.size();
             }
             const Int4 within = Load(sweepMin + j) < reach;
             const Int4 touch = within & (Load(uMin + j) < highU) & (lowU < Load(uMax + j)) &
                                (Load(vMin + j) < highV) & (lowV < Load(vMax + j));
-            const uint32_t touchMask = LaneMask(touch);
-            for (uint32_t lane = 0; lane < kLanes; ++lane) {
-                out[found] = SlotPair{i, j + lane};
-                found += (touchMask >> lane) & 1u;
-            }
+            const PackedLanes& packed = kPackedLanes[LaneMask(touch)];
+            UInt4 offsets[2];
+            std::memcpy(offsets, packed.offsets, sizeof offsets);
+            const UInt4 pairs[2] = {base + offsets[0], base + offsets[1]};
+            static_assert(sizeof pairs == kLanes * sizeof(SlotPair));
+            std::memcpy(out + found, pairs, sizeof pairs);
+            found += packed.count;
             // Sorted by sweepMin: once the last lane is out of reach, so is everything after it.
-            if (!(LaneMask(within) & (1u << (kLanes - 1)))) break;
+            if ((LaneMask(within) >> (kLanes - 1)) == 0) break;
         }
     }
 
