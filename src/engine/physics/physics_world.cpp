@@ -72,24 +72,18 @@ void PhysicsWorld::PlaceShapes() {
         const Slot& slot = slots_[i];
         if (!slot.live) continue;
         SweepAndPrune::Proxy& proxy = proxies_[i];
-        proxy.owner = slot.owner;
         proxy.layer = static_cast<uint8_t>(slot.object->layer());
-        proxy.flags = SweepAndPrune::kLive;
-        if (slot.isTrigger) proxy.flags |= SweepAndPrune::kTrigger;
-        const bool aligned = WorldShape::AlignedBoxBounds(slot.shape, *slot.transform, proxy.bounds);
-        if (!aligned) {
+        uint8_t flags =
+            slot.isTrigger ? SweepAndPrune::kLive | SweepAndPrune::kTrigger : SweepAndPrune::kLive;
+        if (WorldShape::AlignedBoxBounds(slot.shape, *slot.transform, proxy.bounds)) {
+            flags |= SweepAndPrune::kAlignedBox;
+        } else {
             shapes_[i] = WorldShape::From(slot.shape, Pose::Of(*slot.transform));
             proxy.bounds = shapes_[i].Bounds();
             if (shapes_[i].kind == ShapeKind::Box && shapes_[i].axisAligned)
-                proxy.flags |= SweepAndPrune::kAlignedBox;
-        } else {
-            proxy.flags |= SweepAndPrune::kAlignedBox;
+                flags |= SweepAndPrune::kAlignedBox;
         }
-        if (!proxy.bounds.IsFinite()) {
-            proxy.flags =
-                static_cast<uint8_t>((proxy.flags & ~SweepAndPrune::kAlignedBox) | SweepAndPrune::kInert);
-            proxy.bounds = Aabb{};
-        }
+        proxy.flags = flags;
     }
 }
 
@@ -146,6 +140,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     slot.live = true;
     proxies_[index] = SweepAndPrune::Proxy{};
     proxies_[index].generation = generation;
+    proxies_[index].owner = slot.owner;
     broadphase_.Insert(index, generation);
     collider->slot_ = static_cast<int>(index);
     ++liveColliders_;

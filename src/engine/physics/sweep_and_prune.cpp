@@ -72,8 +72,23 @@ void SweepAndPrune::Update(const std::vector<Proxy>& proxies) {
     rules_.insert(rules_.end(), inserted_.begin(), inserted_.end());
     inserted_.clear();
     const size_t total = rules_.size();
+    // The axis follows the spread measured last step: motion between two steps cannot change it much, and
+    // knowing it up front lets one pass fill the lanes.
+    const int previousAxis = axis_;
+    ChooseAxis();
+    for (std::vector<float>& lane : lanes_)
+        lane.resize(total + kLanes);
+    // The lanes by world axis: lanes 0 and 1 are the sweep axis, 2 and 3 the next one, 4 and 5 the last.
+    float* minLane[3];
+    float* maxLane[3];
+    for (int k = 0; k < 3; ++k) {
+        const int axis = (axis_ + k) % 3;
+        minLane[axis] = lanes_[2 * k].data();
+        maxLane[axis] = lanes_[2 * k + 1].data();
+    }
 
-    // In last step's order: drop dead entries, refresh the rules of the rest, accumulate the centers' spread.
+    // One pass, in last step's order: drop dead entries, refresh the rest from their proxies, accumulate the
+    // centers' spread (as sums of min + max, twice the center).
     glm::vec3 sum(0.0f);
     glm::vec3 sumSquares(0.0f);
     size_t kept = 0;
@@ -81,44 +96,45 @@ void SweepAndPrune::Update(const std::vector<Proxy>& proxies) {
         const Rules entry = rules_[k];
         const Proxy& proxy = proxies[entry.slot];
         if (!(proxy.flags & kLive) || proxy.generation != entry.generation) continue;
-        rules_[kept++] = Rules{entry.slot, entry.generation, proxy.owner, proxy.layer, proxy.flags};
-        const glm::vec3 center = proxy.bounds.Center();
-        sum += center;
-        sumSquares += center * center;
+        glm::vec3 min = proxy.bounds.min;
+        glm::vec3 max = proxy.bounds.max;
+        uint8_t flags = proxy.flags;
+        // Zero times a finite value is zero, times anything else NaN: one test covers all six values, read
+        // straight from the proxy as two overlapping groups of four.
+        static_assert(sizeof proxy.bounds == 6 * sizeof(float));
+        const auto* values = reinterpret_cast<const char*>(&proxy.bounds);
+        Float4 low;
+        Float4 high;
+        std::memcpy(&low, values, sizeof low);
+        std::memcpy(&high, values + 2 * sizeof(float), sizeof high);
+        const Int4 finite = low * 0.0f + high * 0.0f == Splat(0.0f);
+        if (LaneMask(finite) != (1u << kLanes) - 1) {
+            flags = static_cast<uint8_t>((flags & ~kAlignedBox) | kInert);
+            min = max = glm::vec3(0.0f);
+        }
+        rules_[kept] = Rules{entry.slot, entry.generation, proxy.owner, proxy.layer, flags};
+        minLane[0][kept] = min.x;
+        minLane[1][kept] = min.y;
+        minLane[2][kept] = min.z;
+        maxLane[0][kept] = max.x;
+        maxLane[1][kept] = max.y;
+        maxLane[2][kept] = max.z;
+        ++kept;
+        const glm::vec3 twiceCenter = min + max;
+        sum += twiceCenter;
+        sumSquares += twiceCenter * twiceCenter;
     }
     Resize(kept);
     if (kept > 0) {
         const glm::vec3 mean = sum / static_cast<float>(kept);
-        spread_ = sumSquares / static_cast<float>(kept) - mean * mean;
+        spread_ = (sumSquares / static_cast<float>(kept) - mean * mean) * 0.25f;
     }
-    const int previousAxis = axis_;
-    ChooseAxis();
-    Gather(proxies);
     Sort(axis_ != previousAxis || fresh > kInsertionLimit);
     // Sentinels: never within reach, so a block running past the end stops the scan.
     for (size_t k = count_; k < count_ + kLanes; ++k) {
         lanes_[0][k] = std::numeric_limits<float>::infinity();
         for (size_t side = 1; side < kSides; ++side)
             lanes_[side][k] = 0.0f;
-    }
-}
-
-void SweepAndPrune::Gather(const std::vector<Proxy>& proxies) {
-    const int axes[3] = {axis_, (axis_ + 1) % 3, (axis_ + 2) % 3};
-    std::array<float*, kSides> lanes;
-    for (size_t side = 0; side < kSides; ++side)
-        lanes[side] = lanes_[side].data();
-    for (size_t k = 0; k < count_; ++k) {
-        const Aabb& bounds = proxies[rules_[k].slot].bounds;
-        // Copied out of the vectors so the axes can be picked by index without glm's switch.
-        float min[3];
-        float max[3];
-        std::memcpy(min, &bounds.min, sizeof min);
-        std::memcpy(max, &bounds.max, sizeof max);
-        for (size_t axis = 0; axis < 3; ++axis) {
-            lanes[2 * axis][k] = min[axes[axis]];
-            lanes[2 * axis + 1][k] = max[axes[axis]];
-        }
     }
 }
 

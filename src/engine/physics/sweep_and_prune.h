@@ -8,12 +8,13 @@
 // settles the pair itself (a strict overlap, as the exact tests use); any other pair is left to the exact
 // tests. The sweep tests bounds first, four neighbours at a time on a structure-of-arrays copy of the
 // sorted bounds, without branches on the outcome; the rules run afterwards on the few pairs whose bounds
-// touch.
+// touch. Bounds that are not finite (a NaN or infinite transform) would poison the sort: the entry is
+// marked inert, sits at the origin and pairs with nothing.
 //
 // Data: the sorted entries are kept as a structure of arrays, the only sorted copy: one array per axis and
 // side of the bounds (sweep, u, v; min, max), each padded with four sentinels for the four-wide pass, and
 // one of what the rules need (slot, generation, owner, layer, flags). Update refreshes them in place from
-// the proxies in last step's order, then restores the order. Entries are never removed eagerly:
+// the proxies in one pass, in last step's order, then restores the order. Entries are never removed eagerly:
 // an entry whose slot has died, or has been reused by a newer generation, is dropped by that pass.
 #pragma once
 
@@ -32,6 +33,7 @@ struct SlotPair {
 
 class SweepAndPrune {
 public:
+    // kInert is the sweep's own mark for bounds that are not finite; the others come from the proxies.
     enum Flags : uint8_t { kLive = 1, kTrigger = 2, kInert = 4, kAlignedBox = 8 };
 
     // What the physics world knows of each slot this step, indexed by slot.
@@ -63,8 +65,6 @@ private:
         uint8_t flags;
     };
 
-    // Copies every entry's bounds into the lanes, for the current axis.
-    void Gather(const std::vector<Proxy>& proxies);
     void ChooseAxis();
     void Sort(bool fromScratch);
     void Resize(size_t count);
