@@ -6,6 +6,8 @@
 namespace Engine {
 namespace {
 
+constexpr size_t kInterleave = 16;
+
 // Pairs arrive in either order at random; min and max compile to conditional moves, not a branch.
 uint64_t KeyOf(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
@@ -38,8 +40,17 @@ void ContactTable::Step(const std::vector<SlotPair>& pairs, size_t slotCount, st
         highStarts_[s + 1] += highStarts_[s];
         lowStarts_[s + 1] += lowStarts_[s];
     }
-    for (const uint64_t key : sorting_)
-        next_[highStarts_[High(key)]++] = key;
+    // The pairs arrive grouped by collider (the broadphase finds each one's partners together), so
+    // neighbouring keys often share their higher slot, and placing them in turn would make each placement
+    // wait for the counter the one before it wrote. Taking them in an interleaved order keeps neighbours
+    // apart. The keys are unique, so the first pass may take them in any order; only the second must keep
+    // the order the first one left.
+    for (size_t first = 0; first < kInterleave; ++first) {
+        for (size_t k = first; k < count; k += kInterleave) {
+            const uint64_t key = sorting_[k];
+            next_[highStarts_[High(key)]++] = key;
+        }
+    }
     for (const uint64_t key : next_)
         sorting_[lowStarts_[Low(key)]++] = key;
     next_.swap(sorting_);
