@@ -176,13 +176,27 @@ void SweepAndPrune::Sort(bool fromScratch) {
     // Insertion sort: coherent motion leaves few entries out of place, each by a step or two. Every array
     // moves together; raw pointers, as writes through a vector's elements would make the compiler reload
     // the vectors themselves.
+    const size_t count = count_;
+    if (count < 2) return;
     std::array<float*, kSides> lanes;
     for (size_t side = 0; side < kSides; ++side)
         lanes[side] = lanes_[side].data();
     Rules* rules = rules_.data();
-    const size_t count = count_;
+    // First the entries that must move: those below the largest sweepMin before them. A step of motion
+    // leaves about a third of them so, at random, which a branch per entry would keep mispredicting; this
+    // list is made without one. Moving an entry down leaves the entries after it where they were, so the
+    // list stays valid while it is worked through, in order.
+    displaced_.resize(count);
+    uint32_t* displaced = displaced_.data();
+    size_t moves = 0;
+    float highest = sweepMin[0];
     for (size_t i = 1; i < count; ++i) {
-        if (!(sweepMin[i] < sweepMin[i - 1])) continue;
+        displaced[moves] = static_cast<uint32_t>(i);
+        moves += sweepMin[i] < highest;
+        highest = std::max(highest, sweepMin[i]);
+    }
+    for (size_t k = 0; k < moves; ++k) {
+        const size_t i = displaced[k];
         std::array<float, kSides> moving;
         for (size_t side = 0; side < kSides; ++side)
             moving[side] = lanes[side][i];

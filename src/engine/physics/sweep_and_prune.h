@@ -74,7 +74,8 @@ private:
     std::array<std::vector<float>, kSides> lanes_;
     std::vector<Rules> rules_;
     std::vector<Rules> inserted_;
-    // Scratch of a sort from scratch, kept for its capacity.
+    // Sorting scratch, kept for its capacity: the entries to move down, and a sort from scratch.
+    std::vector<uint32_t> displaced_;
     std::vector<uint32_t> order_;
     std::array<std::vector<float>, kSides> sortedLanes_;
     std::vector<Rules> sortedRules_;
