@@ -10,13 +10,39 @@ namespace {
 // Queued events name a collider that has already left the world: they are always checked in full.
 constexpr uint64_t kUnvouched = ~uint64_t{0};
 
+// Delivery chases pointers, event to collider to object to components, into memory the pass has not
+// touched, one miss after another. Asking for the colliders of an event some way ahead, and for the objects
+// of a nearer one (its colliders have arrived by then), lets those misses overlap. The distances were found
+// by measuring: further ahead, the lines are evicted again or not yet there when needed.
+constexpr size_t kCollidersAhead = 8;
+constexpr size_t kObjectsAhead = 4;
+
+// Asks for every cache line the object spans.
+template <typename T>
+void Prefetch(const T* object) {
+    const char* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(T); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 bool IsReceiving(const GameObject* object) {
     return object->activeInHierarchy() && !object->IsDestroyRequested();
 }
 }  // namespace
 
 void TriggerDispatcher::Deliver(const std::vector<TriggerEvent>& events, uint64_t collectedAt) {
-    for (const TriggerEvent& event : events) {
+    const size_t count = events.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + kCollidersAhead < count) {
+            Prefetch(events[k + kCollidersAhead].first);
+            Prefetch(events[k + kCollidersAhead].second);
+        }
+        // Reading a collider ahead is safe only while no collider has left the world since collection.
+        if (k + kObjectsAhead < count && collectedAt == departures_) {
+            Prefetch(events[k + kObjectsAhead].first->gameObject());
+            Prefetch(events[k + kObjectsAhead].second->gameObject());
+        }
+        const TriggerEvent& event = events[k];
         DeliverSide(event.first, event.firstId, event.second, event.secondId, event.enter, collectedAt);
         DeliverSide(event.second, event.secondId, event.first, event.firstId, event.enter, collectedAt);
     }
