@@ -105,11 +105,11 @@ WorldShape PhysicsWorld::PlacedShape(uint32_t slot) const {
 
 void PhysicsWorld::CollectEvents(const std::vector<SlotPair>& pairs, bool enter,
                                  std::vector<TriggerEvent>& out) const {
-    out.clear();
-    for (const SlotPair& pair : pairs) {
-        const Slot& a = slots_[pair.a];
-        const Slot& b = slots_[pair.b];
-        out.push_back(TriggerEvent{a.collider, b.collider, a.colliderId, b.colliderId, enter});
+    out.resize(pairs.size());
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const Slot& a = slots_[pairs[k].a];
+        const Slot& b = slots_[pairs[k].b];
+        out[k] = TriggerEvent{a.collider, b.collider, a.colliderId, b.colliderId, enter};
     }
 }
 
