@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/prefetch.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_overlap.h"
 #include "engine/physics/shape_raycast.h"
@@ -16,6 +17,9 @@ namespace {
 bool IsLayer(int layer) {
     return layer >= 0 && layer < PhysicsSettings::kLayerCount;
 }
+
+// How many slots ahead PlaceShapes asks for a slot's transform and object.
+constexpr size_t kPlaceAhead = 8;
 
 // Generation 0 is an empty proxy's, so no collider ever gets it.
 uint32_t NextGeneration(uint32_t generation) {
@@ -69,6 +73,12 @@ void PhysicsWorld::FlushPendingEvents() {
 void PhysicsWorld::PlaceShapes() {
     const size_t count = slots_.size();
     for (size_t i = 0; i < count; ++i) {
+        // The transforms and objects are scattered over the heap: the next ones are asked for early (a free
+        // slot's are null, a harmless hint).
+        if (i + kPlaceAhead < count) {
+            Prefetch(slots_[i + kPlaceAhead].transform);
+            Prefetch(slots_[i + kPlaceAhead].object);
+        }
         const Slot& slot = slots_[i];
         if (!slot.live) continue;
         SweepAndPrune::Proxy& proxy = proxies_[i];

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/prefetch.h"
 
 namespace Engine {
 namespace {
@@ -16,14 +17,6 @@ constexpr uint64_t kUnvouched = ~uint64_t{0};
 // by measuring: further ahead, the lines are evicted again or not yet there when needed.
 constexpr size_t kCollidersAhead = 8;
 constexpr size_t kObjectsAhead = 4;
-
-// Asks for every cache line the object spans.
-template <typename T>
-void Prefetch(const T* object) {
-    const char* bytes = reinterpret_cast<const char*>(object);
-    for (size_t offset = 0; offset < sizeof(T); offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
 
 bool IsReceiving(const GameObject* object) {
     return object->activeInHierarchy() && !object->IsDestroyRequested();
