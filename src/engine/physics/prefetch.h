@@ -1,6 +1,7 @@
 // Asking for an object's memory before it is needed: the trigger pass walks colliders, transforms and
 // objects scattered over the heap, one cache miss after another unless the next ones are already on their
-// way. A hint only: the address is not read, so it may be anything, even freed.
+// way. A hint only: nothing is read. The object must exist (its lines are stepped through by address);
+// null is ignored.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@ namespace Engine {
 // Asks for every cache line the object spans (the line size is taken as 64 bytes).
 template <typename T>
 void Prefetch(const T* object) {
+    if (object == nullptr) return;
     const char* bytes = reinterpret_cast<const char*>(object);
     for (size_t offset = 0; offset < sizeof(T); offset += 64)
         __builtin_prefetch(bytes + offset);

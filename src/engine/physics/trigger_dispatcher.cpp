@@ -26,14 +26,16 @@ bool IsReceiving(const GameObject* object) {
 void TriggerDispatcher::Deliver(const std::vector<TriggerEvent>& events, uint64_t collectedAt) {
     const size_t count = events.size();
     for (size_t k = 0; k < count; ++k) {
-        if (k + kCollidersAhead < count) {
-            Prefetch(events[k + kCollidersAhead].first);
-            Prefetch(events[k + kCollidersAhead].second);
-        }
-        // Reading a collider ahead is safe only while no collider has left the world since collection.
-        if (k + kObjectsAhead < count && collectedAt == departures_) {
-            Prefetch(events[k + kObjectsAhead].first->gameObject());
-            Prefetch(events[k + kObjectsAhead].second->gameObject());
+        // The colliders ahead are known to exist only while none has left the world since collection.
+        if (collectedAt == departures_) {
+            if (k + kCollidersAhead < count) {
+                Prefetch(events[k + kCollidersAhead].first);
+                Prefetch(events[k + kCollidersAhead].second);
+            }
+            if (k + kObjectsAhead < count) {
+                Prefetch(events[k + kObjectsAhead].first->gameObject());
+                Prefetch(events[k + kObjectsAhead].second->gameObject());
+            }
         }
         const TriggerEvent& event = events[k];
         DeliverSide(event.first, event.firstId, event.second, event.secondId, event.enter, collectedAt);
