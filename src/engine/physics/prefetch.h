@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-// Asks for every cache line the object spans (the line size is taken as 64 bytes).
+// One hint per 64 bytes of the object, from its start. An object that straddles lines may leave its last
+// few bytes out; asking for every line it touches measured slower, as more requests queue up at once.
 template <typename T>
 void Prefetch(const T* object) {
     if (object == nullptr) return;
