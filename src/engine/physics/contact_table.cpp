@@ -6,6 +6,8 @@
 namespace Engine {
 namespace {
 
+constexpr size_t kInterleave = 16;
+
 // Pairs arrive in either order at random; min and max compile to conditional moves, not a branch.
 uint64_t KeyOf(uint32_t a, uint32_t b) {
     return (static_cast<uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
@@ -19,28 +21,38 @@ uint32_t High(uint64_t key) {
 
 }  // namespace
 
-// Stable counting sort on the 32-bit half of the key at this shift.
-void ContactTable::CountingSort(const std::vector<uint64_t>& in, std::vector<uint64_t>& out, size_t slotCount,
-                                int shift) {
-    starts_.assign(slotCount + 1, 0);
-    for (const uint64_t key : in)
-        ++starts_[static_cast<uint32_t>(key >> shift) + 1];
-    for (size_t s = 0; s < slotCount; ++s)
-        starts_[s + 1] += starts_[s];
-    for (const uint64_t key : in)
-        out[starts_[static_cast<uint32_t>(key >> shift)]++] = key;
-}
-
 void ContactTable::Step(const std::vector<SlotPair>& pairs, size_t slotCount, std::vector<SlotPair>& begun,
                         std::vector<SlotPair>& ended) {
     // Radix sort, two stable counting passes: by higher slot, then by lower slot. No comparisons, so no
-    // branches for a predictor to miss.
-    sorting_.resize(pairs.size());
-    for (size_t k = 0; k < pairs.size(); ++k)
-        sorting_[k] = KeyOf(pairs[k].a, pairs[k].b);
-    next_.resize(pairs.size());
-    CountingSort(sorting_, next_, slotCount, 0);
-    CountingSort(next_, sorting_, slotCount, 32);
+    // branches for a predictor to miss. One pass builds the keys and counts both halves.
+    const size_t count = pairs.size();
+    sorting_.resize(count);
+    next_.resize(count);
+    highStarts_.assign(slotCount + 1, 0);
+    lowStarts_.assign(slotCount + 1, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const uint64_t key = KeyOf(pairs[k].a, pairs[k].b);
+        sorting_[k] = key;
+        ++highStarts_[High(key) + 1];
+        ++lowStarts_[Low(key) + 1];
+    }
+    for (size_t s = 0; s < slotCount; ++s) {
+        highStarts_[s + 1] += highStarts_[s];
+        lowStarts_[s + 1] += lowStarts_[s];
+    }
+    // The pairs arrive grouped by collider (the broadphase finds each one's partners together), so
+    // neighbouring keys often share their higher slot, and placing them in turn would make each placement
+    // wait for the counter the one before it wrote. Taking them in an interleaved order keeps neighbours
+    // apart. The keys are unique, so the first pass may take them in any order; only the second must keep
+    // the order the first one left.
+    for (size_t first = 0; first < kInterleave; ++first) {
+        for (size_t k = first; k < count; k += kInterleave) {
+            const uint64_t key = sorting_[k];
+            next_[highStarts_[High(key)]++] = key;
+        }
+    }
+    for (const uint64_t key : next_)
+        sorting_[lowStarts_[Low(key)]++] = key;
     next_.swap(sorting_);
 
     // Between two steps most contacts persist, so "same key" is the branch almost always taken.

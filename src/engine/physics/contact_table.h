@@ -2,9 +2,9 @@
 //
 // Each contact is one key, (lower slot << 32) | higher slot; the step's keys are kept sorted, which groups
 // every collider's higher-numbered partners in one run, in slot order. A step hands over its overlapping
-// pairs in any order; a radix sort (two counting passes, by higher then by lower slot) orders them, and a
-// single merge against last step's keys yields the pairs that began and ended, in key order, so the events
-// are deterministic.
+// pairs in any order; a radix sort (two counting passes, by higher then by lower slot, counted together)
+// orders them, and a single merge against last step's keys yields the pairs that began and ended, in key
+// order, so the events are deterministic.
 //
 // A collider leaving between steps ends its contacts at once: its keys are marked dead (a flag beside each
 // key) and the next merge drops them without reporting them again. A slot with dead keys must not be handed
@@ -35,14 +35,12 @@ public:
     size_t PairCount() const { return pairCount_; }
 
 private:
-    void CountingSort(const std::vector<uint64_t>& in, std::vector<uint64_t>& out, size_t slotCount,
-                      int shift);
-
     std::vector<uint64_t> current_;
     std::vector<uint8_t> dead_;  // beside current_
     std::vector<uint64_t> next_;
-    std::vector<uint64_t> sorting_;  // radix sort scratch
-    std::vector<uint32_t> starts_;   // counting sort scratch, one per slot
+    std::vector<uint64_t> sorting_;     // radix sort scratch
+    std::vector<uint32_t> highStarts_;  // counting sort scratch, one per slot and one more
+    std::vector<uint32_t> lowStarts_;
     size_t pairCount_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/prefetch.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/shape_overlap.h"
 #include "engine/physics/shape_raycast.h"
@@ -16,6 +17,9 @@ namespace {
 bool IsLayer(int layer) {
     return layer >= 0 && layer < PhysicsSettings::kLayerCount;
 }
+
+// How many slots ahead PlaceShapes asks for a slot's transform and object.
+constexpr size_t kPlaceAhead = 8;
 
 // Generation 0 is an empty proxy's, so no collider ever gets it.
 uint32_t NextGeneration(uint32_t generation) {
@@ -69,27 +73,27 @@ void PhysicsWorld::FlushPendingEvents() {
 void PhysicsWorld::PlaceShapes() {
     const size_t count = slots_.size();
     for (size_t i = 0; i < count; ++i) {
+        // The transforms and objects are scattered over the heap: the next ones are asked for early (a free
+        // slot's are null, a harmless hint).
+        if (i + kPlaceAhead < count) {
+            Prefetch(slots_[i + kPlaceAhead].transform);
+            Prefetch(slots_[i + kPlaceAhead].object);
+        }
         const Slot& slot = slots_[i];
         if (!slot.live) continue;
         SweepAndPrune::Proxy& proxy = proxies_[i];
-        proxy.owner = slot.owner;
         proxy.layer = static_cast<uint8_t>(slot.object->layer());
-        proxy.flags = SweepAndPrune::kLive;
-        if (slot.isTrigger) proxy.flags |= SweepAndPrune::kTrigger;
-        const bool aligned = WorldShape::AlignedBoxBounds(slot.shape, *slot.transform, proxy.bounds);
-        if (!aligned) {
+        uint8_t flags =
+            slot.isTrigger ? SweepAndPrune::kLive | SweepAndPrune::kTrigger : SweepAndPrune::kLive;
+        if (WorldShape::AlignedBoxBounds(slot.shape, *slot.transform, proxy.bounds)) {
+            flags |= SweepAndPrune::kAlignedBox;
+        } else {
             shapes_[i] = WorldShape::From(slot.shape, Pose::Of(*slot.transform));
             proxy.bounds = shapes_[i].Bounds();
             if (shapes_[i].kind == ShapeKind::Box && shapes_[i].axisAligned)
-                proxy.flags |= SweepAndPrune::kAlignedBox;
-        } else {
-            proxy.flags |= SweepAndPrune::kAlignedBox;
+                flags |= SweepAndPrune::kAlignedBox;
         }
-        if (!proxy.bounds.IsFinite()) {
-            proxy.flags =
-                static_cast<uint8_t>((proxy.flags & ~SweepAndPrune::kAlignedBox) | SweepAndPrune::kInert);
-            proxy.bounds = Aabb{};
-        }
+        proxy.flags = flags;
     }
 }
 
@@ -111,11 +115,11 @@ WorldShape PhysicsWorld::PlacedShape(uint32_t slot) const {
 
 void PhysicsWorld::CollectEvents(const std::vector<SlotPair>& pairs, bool enter,
                                  std::vector<TriggerEvent>& out) const {
-    out.clear();
-    for (const SlotPair& pair : pairs) {
-        const Slot& a = slots_[pair.a];
-        const Slot& b = slots_[pair.b];
-        out.push_back(TriggerEvent{a.collider, b.collider, a.colliderId, b.colliderId, enter});
+    out.resize(pairs.size());
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        const Slot& a = slots_[pairs[k].a];
+        const Slot& b = slots_[pairs[k].b];
+        out[k] = TriggerEvent{a.collider, b.collider, a.colliderId, b.colliderId, enter};
     }
 }
 
@@ -146,6 +150,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     slot.live = true;
     proxies_[index] = SweepAndPrune::Proxy{};
     proxies_[index].generation = generation;
+    proxies_[index].owner = slot.owner;
     broadphase_.Insert(index, generation);
     collider->slot_ = static_cast<int>(index);
     ++liveColliders_;

@@ -8,11 +8,14 @@
 // settles the pair itself (a strict overlap, as the exact tests use); any other pair is left to the exact
 // tests. The sweep tests bounds first, four neighbours at a time on a structure-of-arrays copy of the
 // sorted bounds, without branches on the outcome; the rules run afterwards on the few pairs whose bounds
-// touch.
+// touch. Bounds that are not finite (a NaN or infinite transform) would poison the sort: the entry is
+// marked inert, sits at the origin and pairs with nothing.
 //
-// Data: one fat entry per collider (bounds, slot, generation, owner, layer, flags) in a contiguous array,
-// so the sweep reads memory in order. Entries are never removed eagerly: an entry whose slot has died, or
-// has been reused by a newer generation, is dropped during the next Update's single compaction pass.
+// Data: the sorted entries are kept as a structure of arrays, the only sorted copy: one array per axis and
+// side of the bounds (sweep, u, v; min, max), each padded with four sentinels for the four-wide pass, and
+// one of what the rules need (slot, generation, owner, layer, flags). Update refreshes them in place from
+// the proxies in one pass, in last step's order, then restores the order. Entries are never removed eagerly:
+// an entry whose slot has died, or has been reused by a newer generation, is dropped by that pass.
 #pragma once
 
 #include <array>
@@ -30,6 +33,7 @@ struct SlotPair {
 
 class SweepAndPrune {
 public:
+    // kInert is the sweep's own mark for bounds that are not finite; the others come from the proxies.
     enum Flags : uint8_t { kLive = 1, kTrigger = 2, kInert = 4, kAlignedBox = 8 };
 
     // What the physics world knows of each slot this step, indexed by slot.
@@ -49,13 +53,11 @@ public:
                    std::vector<SlotPair>& candidates);
 
     int axis() const { return axis_; }
-    size_t size() const { return entries_.size(); }
+    size_t size() const { return count_; }
 
 private:
-    // Plain arrays: glm's runtime-indexed component access is a switch, a branch in the sweep's inner loop.
-    struct Entry {
-        float min[3];
-        float max[3];
+    static constexpr size_t kSides = 6;  // sweep min, sweep max, u min, u max, v min, v max
+    struct Rules {
         uint32_t slot;
         uint32_t generation;
         uint32_t owner;
@@ -65,22 +67,20 @@ private:
 
     void ChooseAxis();
     void Sort(bool fromScratch);
-    void FillLanes();
+    void Resize(size_t count);
 
-    std::vector<Entry> entries_;
-    std::vector<Entry> inserted_;
-    // The sorted bounds again, one array per axis and side (sweep, u, v; min, max), each padded with four
-    // sentinels, for the four-wide pass.
-    std::vector<float> lanes_;
-    // What the rules need of each sorted entry, packed.
-    struct Rules {
-        uint32_t slot;
-        uint32_t owner;
-        uint8_t layer;
-        uint8_t flags;
-    };
+    // Indexed by sorted entry. Plain float arrays: glm's runtime-indexed component access is a switch, a
+    // branch in the sweep's inner loop.
+    std::array<std::vector<float>, kSides> lanes_;
     std::vector<Rules> rules_;
+    std::vector<Rules> inserted_;
+    // Sorting scratch, kept for its capacity: the entries to move down, and a sort from scratch.
+    std::vector<uint32_t> displaced_;
+    std::vector<uint32_t> order_;
+    std::array<std::vector<float>, kSides> sortedLanes_;
+    std::vector<Rules> sortedRules_;
     std::vector<SlotPair> touching_;  // FindPairs scratch: entry indices whose bounds touch
+    size_t count_ = 0;
     int axis_ = 0;
     glm::vec3 spread_{0.0f};
 };

@@ -4,11 +4,19 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/prefetch.h"
 
 namespace Engine {
 namespace {
 // Queued events name a collider that has already left the world: they are always checked in full.
 constexpr uint64_t kUnvouched = ~uint64_t{0};
+
+// Delivery chases pointers, event to collider to object to components, into memory the pass has not
+// touched, one miss after another. Asking for the colliders of an event some way ahead, and for the objects
+// of a nearer one (its colliders have arrived by then), lets those misses overlap. The distances were found
+// by measuring: further ahead, the lines are evicted again or not yet there when needed.
+constexpr size_t kCollidersAhead = 8;
+constexpr size_t kObjectsAhead = 4;
 
 bool IsReceiving(const GameObject* object) {
     return object->activeInHierarchy() && !object->IsDestroyRequested();
@@ -16,7 +24,20 @@ bool IsReceiving(const GameObject* object) {
 }  // namespace
 
 void TriggerDispatcher::Deliver(const std::vector<TriggerEvent>& events, uint64_t collectedAt) {
-    for (const TriggerEvent& event : events) {
+    const size_t count = events.size();
+    for (size_t k = 0; k < count; ++k) {
+        // The colliders ahead are known to exist only while none has left the world since collection.
+        if (collectedAt == departures_) {
+            if (k + kCollidersAhead < count) {
+                Prefetch(events[k + kCollidersAhead].first);
+                Prefetch(events[k + kCollidersAhead].second);
+            }
+            if (k + kObjectsAhead < count) {
+                Prefetch(events[k + kObjectsAhead].first->gameObject());
+                Prefetch(events[k + kObjectsAhead].second->gameObject());
+            }
+        }
+        const TriggerEvent& event = events[k];
         DeliverSide(event.first, event.firstId, event.second, event.secondId, event.enter, collectedAt);
         DeliverSide(event.second, event.secondId, event.first, event.firstId, event.enter, collectedAt);
     }

@@ -6,7 +6,8 @@
 // tear things down (a scene load inside a callback), so existence is checked before every call, through
 // the object registry unless no collider has left the world since the events were collected: a collider
 // named by an event cannot be freed without leaving the world first (and the object it sits on outlives
-// it), so that count vouches for both colliders and their objects.
+// it), so that count vouches for both colliders and their objects. While it does, delivery also reads ahead
+// to ask for the colliders and objects of the next few events, so their cache misses overlap.
 //
 // Events raised while components run (a collider disabled in a callback) are queued, never delivered
 // re-entrantly; the owner drains the queue at the end of its pass or at the world's flush points. Each
