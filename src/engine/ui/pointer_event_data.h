@@ -14,7 +14,7 @@ struct PointerEventData {
     glm::vec2 pressPosition{0.0f};
     glm::vec2 scrollDelta{0.0f};
     int button = 0;
-    GameObject* pointerPress = nullptr;  // the object that took the press (handles down, or else click)
+    GameObject* pointerPress = nullptr;     // the object that took the press (handles down, or else click)
     GameObject* rawPointerPress = nullptr;  // what the pointer actually hit
     GameObject* pointerDrag = nullptr;
     bool dragging = false;

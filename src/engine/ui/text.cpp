@@ -88,8 +88,8 @@ void Text::Populate(UiDrawList& list, const UiDrawContext& context) {
     }
     if (!texture_) return;
     // The bitmap is the rect rounded up to whole pixels: the quad covers exactly that much.
-    const float u1 = textureSize_.x / rect.width;
-    const float v0 = 1.0f - textureSize_.y / rect.height;
+    const float u1 = static_cast<float>(textureSize_.x) / rect.width;
+    const float v0 = 1.0f - static_cast<float>(textureSize_.y) / rect.height;
     UiQuad quad = context.Quad(0.0f, v0, u1, 1.0f);
     quad.texture = texture_;
     quad.color = {tint().r, tint().g, tint().b, tint().a * context.alpha};

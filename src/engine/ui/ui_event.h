@@ -12,7 +12,9 @@ namespace Engine {
 template <typename... Args>
 class UiEvent {
 public:
-    void AddListener(std::function<void(Args...)> listener) { owned_.push_back(event_.Subscribe(std::move(listener))); }
+    void AddListener(std::function<void(Args...)> listener) {
+        owned_.push_back(event_.Subscribe(std::move(listener)));
+    }
     [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> listener) {
         return event_.Subscribe(std::move(listener));
     }

@@ -88,10 +88,10 @@ TEST_F(RectTransformTest, ScalerGivesTheCanvasSizeFromTheScreen) {
         float scale;
     };
     const Case cases[] = {
-        {ScaleMode::ConstantPixelSize, 0.0f, {400, 300}, 2.0f},  // scaleFactor as given
+        {ScaleMode::ConstantPixelSize, 0.0f, {400, 300}, 2.0f},    // scaleFactor as given
         {ScaleMode::ScaleWithScreenSize, 0.0f, {400, 300}, 2.0f},  // follows width: 400 / 200
         {ScaleMode::ScaleWithScreenSize, 1.0f, {400, 300}, 1.0f},  // follows height: 300 / 300
-        {ScaleMode::ScaleWithScreenSize, 0.5f, {800, 75}, 1.0f},  // 4x wide, 4x shorter: they cancel out
+        {ScaleMode::ScaleWithScreenSize, 0.5f, {800, 75}, 1.0f},   // 4x wide, 4x shorter: they cancel out
     };
     for (const Case& c : cases) {
         tw().platform().screen->SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
