@@ -83,8 +83,8 @@ void SweepAndPrune::Update(const std::vector<Proxy>& proxies) {
     float* maxLane[3];
     for (int k = 0; k < 3; ++k) {
         const int axis = (axis_ + k) % 3;
-        minLane[axis] = lanes_[static_cast<size_t>(2 * k)].data();
-        maxLane[axis] = lanes_[static_cast<size_t>(2 * k + 1)].data();
+        minLane[axis] = lanes_[2 * static_cast<size_t>(k)].data();
+        maxLane[axis] = lanes_[2 * static_cast<size_t>(k) + 1].data();
     }
 
     // One pass, in last step's order: drop dead entries, refresh the rest from their proxies, accumulate the
