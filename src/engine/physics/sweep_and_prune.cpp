@@ -173,7 +173,7 @@ void SweepAndPrune::Sort(bool fromScratch) {
         rules_.swap(sortedRules_);
         return;
     }
-    // Insertion sort: coherent motion leaves few entries out of place, each by a step or two. Every array
+    // Insertion sort: coherent motion moves each entry out of place by a position or two. Every array
     // moves together; raw pointers, as writes through a vector's elements would make the compiler reload
     // the vectors themselves.
     const size_t count = count_;
