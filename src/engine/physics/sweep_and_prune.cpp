@@ -81,8 +81,8 @@ void SweepAndPrune::Update(const std::vector<Proxy>& proxies) {
     // The lanes by world axis: lanes 0 and 1 are the sweep axis, 2 and 3 the next one, 4 and 5 the last.
     float* minLane[3];
     float* maxLane[3];
-    for (int k = 0; k < 3; ++k) {
-        const int axis = (axis_ + k) % 3;
+    for (size_t k = 0; k < 3; ++k) {
+        const size_t axis = (static_cast<size_t>(axis_) + k) % 3;
         minLane[axis] = lanes_[2 * k].data();
         maxLane[axis] = lanes_[2 * k + 1].data();
     }
