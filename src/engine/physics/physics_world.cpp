@@ -115,6 +115,7 @@ WorldShape PhysicsWorld::PlacedShape(uint32_t slot) const {
 
 void PhysicsWorld::CollectEvents(const std::vector<SlotPair>& pairs, bool enter,
                                  std::vector<TriggerEvent>& out) const {
+    // Sized once and written in place: a push_back per event would wait on the end the one before it stored.
     out.resize(pairs.size());
     for (size_t k = 0; k < pairs.size(); ++k) {
         const Slot& a = slots_[pairs[k].a];

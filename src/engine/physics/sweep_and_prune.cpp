@@ -81,10 +81,10 @@ void SweepAndPrune::Update(const std::vector<Proxy>& proxies) {
     // The lanes by world axis: lanes 0 and 1 are the sweep axis, 2 and 3 the next one, 4 and 5 the last.
     float* minLane[3];
     float* maxLane[3];
-    for (int k = 0; k < 3; ++k) {
-        const int axis = (axis_ + k) % 3;
-        minLane[axis] = lanes_[2 * static_cast<size_t>(k)].data();
-        maxLane[axis] = lanes_[2 * static_cast<size_t>(k) + 1].data();
+    for (size_t k = 0; k < 3; ++k) {
+        const size_t axis = (static_cast<size_t>(axis_) + k) % 3;
+        minLane[axis] = lanes_[2 * k].data();
+        maxLane[axis] = lanes_[2 * k + 1].data();
     }
 
     // One pass, in last step's order: drop dead entries, refresh the rest from their proxies, accumulate the
@@ -173,7 +173,7 @@ void SweepAndPrune::Sort(bool fromScratch) {
         rules_.swap(sortedRules_);
         return;
     }
-    // Insertion sort: coherent motion leaves few entries out of place, each by a step or two. Every array
+    // Insertion sort: coherent motion moves each entry out of place by a position or two. Every array
     // moves together; raw pointers, as writes through a vector's elements would make the compiler reload
     // the vectors themselves.
     const size_t count = count_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -179,6 +180,53 @@ TEST_F(TriggerCrowdTest, ContactsMatchEveryPairTestedByHandWhileTheCrowdMovesLea
         tw.Step();
         ExpectAgreement(step);
         if (HasFailure()) return;
+    }
+}
+
+// A box whose transform stops being finite, in the middle of a dense row, pairs with nothing until it is
+// finite again, and the boxes around it keep every contact they have with each other meanwhile.
+TEST_F(TriggerCrowdTest, ABoxWithANonFinitePositionDropsOutOfADenseRowAndComesBack) {
+    // Unit boxes an eighth of a metre apart: each overlaps the seven on either side (eight apart only
+    // touch). Exact binary fractions, so no pair sits on the edge by rounding.
+    constexpr int kRow = 60;
+    constexpr int kBroken = 30;
+    for (int i = 0; i < kRow; ++i) {
+        auto* object = GameObject::Create("Row");
+        object->transform()->SetPosition({0.0f, 0.0f, 0.125f * static_cast<float>(i)});
+        object->AddComponent<Listener>(&heard[object]);
+        colliders.push_back(object->AddComponent<Engine::BoxCollider>());
+        colliders.back()->SetIsTrigger(true);
+        objects.push_back(object);
+    }
+    const auto partners = [&](int i) {
+        const auto found = tw.world().physics().ContactsOf(colliders[static_cast<size_t>(i)]);
+        return std::set<const Collider*>(found.begin(), found.end());
+    };
+    const auto expected = [&](int i, bool brokenOut) {
+        std::set<const Collider*> near;
+        if (brokenOut && i == kBroken) return near;
+        for (int j = std::max(0, i - 7); j <= std::min(kRow - 1, i + 7); ++j) {
+            if (j != i && !(brokenOut && j == kBroken)) near.insert(colliders[static_cast<size_t>(j)]);
+        }
+        return near;
+    };
+    const auto expectRow = [&](bool brokenOut, float value) {
+        for (int i = 0; i < kRow; ++i)
+            EXPECT_EQ(partners(i), expected(i, brokenOut)) << "box " << i << " with " << value;
+    };
+    tw.Step();
+    expectRow(false, 0.0f);
+
+    const float broken[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+    for (const float value : broken) {
+        const glm::vec3 home = objects[kBroken]->transform()->position();
+        objects[kBroken]->transform()->SetPosition(glm::vec3(value));
+        tw.Step();
+        expectRow(true, value);
+        objects[kBroken]->transform()->SetPosition(home);
+        tw.Step();
+        expectRow(false, value);
     }
 }
 
