@@ -9,9 +9,9 @@
 // global operator new; the steady state should show none.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "allocation_counter.h"
+
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
@@ -21,38 +21,6 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/time/clock.h"
-
-namespace {
-
-size_t allocations = 0;
-
-}  // namespace
-
-// The replacements below pair malloc with free; inlined, GCC reads them as new paired with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -139,12 +107,12 @@ void BM_TriggerStep(benchmark::State& state) {
     }
 
     const Tally before = tally;
-    const size_t allocationsBefore = allocations;
+    const long long allocationsBefore = BenchAllocations::count.load();
     for (auto _ : state) {
         strip.Move();
         physics.Step();
     }
-    const size_t allocated = allocations - allocationsBefore;
+    const long long allocated = BenchAllocations::count.load() - allocationsBefore;
 
     const auto steps = static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * kBoxes);
