@@ -22,18 +22,16 @@ TextRequest Text::Request(float wrapWidth) const {
     return request;
 }
 
-// Compares in place rather than building a request, which would copy the string on every layout query.
-bool Text::Matches(const TextRequest& request, float wrapWidth) const {
-    return request.text == text_ && request.fontSize == fontSize_ && request.bold == bold_ &&
-           request.richText == richText_ && request.wrapWidth == wrapWidth &&
-           request.lineSpacing == lineSpacing_ && request.horizontal == horizontal_ &&
-           request.vertical == vertical_ && request.color == color;
+// The settings are known unchanged by their generation; the colour is a public field, so it is compared.
+bool Text::Matches(const Measured& slot, float wrapWidth) const {
+    return slot.settings == settings_ && slot.request.wrapWidth == wrapWidth && slot.request.color == color;
 }
 
 const TextLayout& Text::Get(Measured& slot, float wrapWidth) {
-    if (slot.layout == nullptr || !Matches(slot.request, wrapWidth)) {
+    if (slot.layout == nullptr || !Matches(slot, wrapWidth)) {
         slot.request = Request(wrapWidth);
         slot.layout = TextService::Measure(slot.request);
+        slot.settings = settings_;
     }
     return *slot.layout;
 }

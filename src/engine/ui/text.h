@@ -22,22 +22,42 @@ class Text : public Graphic, public ILayoutElement {
     ENGINE_COMPONENT(Text, "Engine.Text")
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string value) { text_ = std::move(value); }
+    void SetText(std::string value) {
+        if (value == text_) return;
+        text_ = std::move(value);
+        ++settings_;
+    }
     int fontSize() const { return fontSize_; }
-    void SetFontSize(int value) { fontSize_ = value; }
+    void SetFontSize(int value) {
+        fontSize_ = value;
+        ++settings_;
+    }
     bool bold() const { return bold_; }
-    void SetBold(bool value) { bold_ = value; }
+    void SetBold(bool value) {
+        bold_ = value;
+        ++settings_;
+    }
     bool richText() const { return richText_; }
-    void SetRichText(bool value) { richText_ = value; }
+    void SetRichText(bool value) {
+        richText_ = value;
+        ++settings_;
+    }
     bool wrap() const { return wrap_; }
-    void SetWrap(bool value) { wrap_ = value; }
+    void SetWrap(bool value) {
+        wrap_ = value;
+        ++settings_;
+    }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float value) { lineSpacing_ = value; }
+    void SetLineSpacing(float value) {
+        lineSpacing_ = value;
+        ++settings_;
+    }
     HorizontalAlignment horizontalAlignment() const { return horizontal_; }
     VerticalAlignment verticalAlignment() const { return vertical_; }
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
         horizontal_ = horizontal;
         vertical_ = vertical;
+        ++settings_;
     }
 
     float PreferredWidth() override;
@@ -59,9 +79,10 @@ private:
     struct Measured {
         TextRequest request;
         TextLayoutPtr layout;
+        uint64_t settings = 0;  // settings_ when measured
     };
     TextRequest Request(float wrapWidth) const;
-    bool Matches(const TextRequest& request, float wrapWidth) const;
+    bool Matches(const Measured& slot, float wrapWidth) const;
     const TextLayout& Get(Measured& slot, float wrapWidth);
     float WrapWidth();
     void Rasterise(const TextLayout& layout, float width, float height);
@@ -74,6 +95,8 @@ private:
     float lineSpacing_ = 1.0f;
     HorizontalAlignment horizontal_ = HorizontalAlignment::Left;
     VerticalAlignment vertical_ = VerticalAlignment::Top;
+    // Bumped by every setter above, so a layout query compares one number instead of the whole string.
+    uint64_t settings_ = 1;
 
     Measured unwrapped_;
     Measured wrapped_;

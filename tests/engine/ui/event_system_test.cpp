@@ -97,6 +97,33 @@ TEST_F(EventSystemTest, ASecondQueuedClickSeesTheRaycasterTurnedOffByTheFirst) {
     EXPECT_EQ(log_, (std::vector<std::string>{"Under:down", "Under:up", "Under:click"}));
 }
 
+// Each queued click is hit-tested against the screen as the previous click's handler left it, whether the
+// handler moved the button through its rect, moved it directly (as a tween does) or hid it.
+TEST_F(EventSystemTest, TheNextQueuedClickSeesWhatTheLastHandlerChanged) {
+    Target("Under", canvas_, {400, 300});
+    GameObject* button = Panel("Button", canvas_, {50, 50});
+    button->AddComponent<Image>();
+    int clicks = 0;
+    button->AddComponent<Button>()->onClick.AddListener([&] {
+        ++clicks;
+        if (clicks == 1) Rect(button)->SetAnchoredPosition({100, 0});
+        if (clicks == 2) button->transform()->SetLocalPosition({-100, 0, 0});
+        if (clicks == 3) button->SetActive(false);
+    });
+
+    system_->QueueClick({200, 150});
+    system_->QueueClick({200, 150});  // the button has moved right: the click falls through
+    system_->QueueClick({300, 150});
+    system_->QueueClick({300, 150});  // moved directly to the left this time
+    system_->QueueClick({100, 150});
+    system_->QueueClick({100, 150});  // hidden
+    Step();
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(log_,
+              (std::vector<std::string>{"Under:down", "Under:up", "Under:click", "Under:down", "Under:up",
+                                        "Under:click", "Under:down", "Under:up", "Under:click"}));
+}
+
 TEST_F(EventSystemTest, TwoRealClicksInOneFrameAreReplayedOneAtATime) {
     GameObject* page = Panel("Page", canvas_, {400, 300});
     page->AddComponent<Canvas>();
