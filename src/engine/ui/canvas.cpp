@@ -62,9 +62,15 @@ void Canvas::OnDisable() {
     std::erase(Registry(), this);
 }
 
-// Each root refreshes the whole pass; a second refresh in a frame finds nothing changed and is cheap.
+// Layout runs even when nothing draws (headless). One pass covers every canvas, and a settled pass still
+// walks every rect, so only the first live root canvas runs it.
 void Canvas::LateUpdate() {
-    if (isRootCanvas()) UiSystem::Refresh();
+    if (!isRootCanvas()) return;
+    for (Canvas* canvas : Live()) {
+        if (!canvas->isRootCanvas()) continue;
+        if (canvas == this) UiSystem::Refresh();
+        return;
+    }
 }
 
 void Canvas::OnDestroy() {
