@@ -45,6 +45,20 @@ protected:
         object->AddComponent<Probe>()->log = &log_;
         return object;
     }
+    // A full-screen page over a full-screen target "Under"; its centred close button counts its clicks and
+    // turns the page's raycaster off, as a page that starts hiding does.
+    void PageWhoseCloseButtonTurnsItsRaycasterOff(int* clicks) {
+        GameObject* page = Panel("Page", canvas_, {400, 300});
+        page->AddComponent<Canvas>();
+        auto* pageRaycaster = page->AddComponent<GraphicRaycaster>();
+        Target("Under", canvas_, {400, 300})->transform()->SetAsFirstSibling();
+        GameObject* close = Panel("Close", page, {50, 50});
+        close->AddComponent<Image>();
+        close->AddComponent<Button>()->onClick.AddListener([clicks, pageRaycaster] {
+            ++*clicks;
+            pageRaycaster->SetEnabled(false);
+        });
+    }
     EventSystem* system_ = nullptr;
     GameObject* canvas_ = nullptr;
     std::vector<std::string> log_;
@@ -78,17 +92,8 @@ TEST_F(EventSystemTest, RotatedAndClippedTargetsAreHitWhereTheyAreDrawn) {
 }
 
 TEST_F(EventSystemTest, ASecondQueuedClickSeesTheRaycasterTurnedOffByTheFirst) {
-    GameObject* page = Panel("Page", canvas_, {400, 300});
-    page->AddComponent<Canvas>();
-    auto* pageRaycaster = page->AddComponent<GraphicRaycaster>();
-    Target("Under", canvas_, {400, 300})->transform()->SetAsFirstSibling();
-    GameObject* close = Panel("Close", page, {50, 50});
-    close->AddComponent<Image>();
     int clicks = 0;
-    close->AddComponent<Button>()->onClick.AddListener([&] {
-        ++clicks;
-        pageRaycaster->SetEnabled(false);
-    });
+    PageWhoseCloseButtonTurnsItsRaycasterOff(&clicks);
 
     system_->QueueClick({200, 150});
     system_->QueueClick({200, 150});
@@ -125,17 +130,8 @@ TEST_F(EventSystemTest, TheNextQueuedClickSeesWhatTheLastHandlerChanged) {
 }
 
 TEST_F(EventSystemTest, TwoRealClicksInOneFrameAreReplayedOneAtATime) {
-    GameObject* page = Panel("Page", canvas_, {400, 300});
-    page->AddComponent<Canvas>();
-    auto* pageRaycaster = page->AddComponent<GraphicRaycaster>();
-    Target("Under", canvas_, {400, 300})->transform()->SetAsFirstSibling();
-    GameObject* close = Panel("Close", page, {50, 50});
-    close->AddComponent<Image>();
     int clicks = 0;
-    close->AddComponent<Button>()->onClick.AddListener([&] {
-        ++clicks;
-        pageRaycaster->SetEnabled(false);
-    });
+    PageWhoseCloseButtonTurnsItsRaycasterOff(&clicks);
 
     for (int i = 0; i < 2; ++i) {
         Input::InjectPointerDown({200, 150});
