@@ -1,9 +1,10 @@
-// The UI pass over a settled screen: about 300 widgets on one overlay canvas (a column of rows of cells,
-// each cell a column holding labels, a button with its own label and an icon, all placed by nested layout
-// groups). Per frame: the pass (rects, layout checks, world caches, draw entries) plus one pointer hit
-// test, which refreshes again as the event system's does. Nothing changes between frames, so the steady
-// state should re-measure no text and allocate nothing. Reported: time per frame, text measurements and
-// heap allocations per frame, and the widget count.
+// The UI pass over a screen of about 300 widgets on one overlay canvas (a column of rows of cells, each
+// cell a column holding labels, a button with its own label and an icon, all placed by nested layout
+// groups). Per frame: the pass plus one pointer hit test, which refreshes again as the event system's does.
+// Settled: nothing changes between frames, so the pass finds nothing to do. One icon moving: an icon is
+// nudged every frame, so each frame runs one whole pass (rects, layout checks, world caches, draw entries)
+// and the hit test reuses it. Both should re-measure no text and allocate nothing. Reported: time per
+// frame, text measurements and heap allocations per frame, and the widget count.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -77,7 +78,7 @@ void BuildScreen() {
     }
 }
 
-void BM_UiPassOnASettledScreen(benchmark::State& state) {
+void RunUiFrames(benchmark::State& state, bool moveAnIcon) {
     Debug::SetConsoleEnabled(false);
     PlatformServices::InstallFakes().screen->SetSize(540, 960);
     const TextResult started = TextService::Init();
@@ -97,9 +98,13 @@ void BM_UiPassOnASettledScreen(benchmark::State& state) {
         return;
     }
 
+    Transform* icon = GameObject::Find("Icon")->transform();
+    const glm::vec3 home = icon->localPosition();
+    int frame = 0;
     const uint64_t measuresBefore = TextService::MeasureCount();
     const long long allocationsBefore = BenchAllocations::count.load();
     for (auto _ : state) {
+        if (moveAnIcon) icon->SetLocalPosition(home + glm::vec3(static_cast<float>(++frame % 2), 0.0f, 0.0f));
         UiSystem::Refresh();
         benchmark::DoNotOptimize(UiSystem::Raycast(point));
     }
@@ -110,6 +115,14 @@ void BM_UiPassOnASettledScreen(benchmark::State& state) {
         static_cast<double>(BenchAllocations::count.load() - allocationsBefore) / frames;
     state.counters["widgets"] = widgets;
 }
+void BM_UiPassOnASettledScreen(benchmark::State& state) {
+    RunUiFrames(state, false);
+}
 BENCHMARK(BM_UiPassOnASettledScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_UiPassWithOneIconMoving(benchmark::State& state) {
+    RunUiFrames(state, true);
+}
+BENCHMARK(BM_UiPassWithOneIconMoving)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,7 +11,7 @@ glm::vec3 Transform::localEulerAngles() const {
     return Quaternion::EulerAngles(localRotation_);
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    localRotation_ = Quaternion::Euler(degrees);
+    SetLocalRotation(Quaternion::Euler(degrees));
 }
 glm::vec3 Transform::eulerAngles() const {
     return Quaternion::EulerAngles(rotation());
@@ -42,11 +42,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    if (parent_ == nullptr) {
-        localPosition_ = world;
-        return;
-    }
-    localPosition_ = parent_->InverseTransformPoint(world);
+    SetLocalPosition(parent_ == nullptr ? world : parent_->InverseTransformPoint(world));
 }
 
 glm::quat Transform::rotation() const {
@@ -118,6 +114,7 @@ void Transform::SetSiblingIndex(int index) {
     const int size = static_cast<int>(siblings.size());
     const int clamped = index < 0 || index > size ? size : index;
     siblings.insert(siblings.begin() + clamped, this);
+    SceneChanges::Bump();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -150,11 +147,13 @@ void Transform::AttachChild(Transform* child, int index) {
     const int clamped = index < 0 || index > size ? size : index;
     children_.insert(children_.begin() + clamped, child);
     child->parent_ = this;
+    SceneChanges::Bump();
 }
 
 void Transform::DetachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
     child->parent_ = nullptr;
+    SceneChanges::Bump();
 }
 
 }  // namespace Engine

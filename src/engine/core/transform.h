@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/scene_changes.h"
+
 namespace Engine {
 
 class GameObject;
@@ -24,9 +26,23 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& value) { localPosition_ = value; }
-    void SetLocalRotation(const glm::quat& value) { localRotation_ = glm::normalize(value); }
-    void SetLocalScale(const glm::vec3& value) { localScale_ = value; }
+    void SetLocalPosition(const glm::vec3& value) {
+        if (value == localPosition_) return;
+        localPosition_ = value;
+        SceneChanges::Bump();
+    }
+    void SetLocalRotation(const glm::quat& value) {
+        if (value == localRotation_) return;
+        const glm::quat normalized = glm::normalize(value);
+        if (normalized == localRotation_) return;
+        localRotation_ = normalized;
+        SceneChanges::Bump();
+    }
+    void SetLocalScale(const glm::vec3& value) {
+        if (value == localScale_) return;
+        localScale_ = value;
+        SceneChanges::Bump();
+    }
 
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);

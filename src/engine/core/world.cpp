@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/log/debug.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/invoke_scheduler.h"
@@ -158,6 +159,7 @@ void World::RaiseApplicationQuit() {
 // ------------------------------------------------------------------------------------------ creation
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
+    SceneChanges::Bump();
     auto owned = std::make_unique<GameObject>(std::move(name), nullptr);
     GameObject* object = owned.get();
     object->transform_ = std::make_unique<Transform>(object);
@@ -175,6 +177,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 Component* World::AttachComponent(GameObject* owner, std::unique_ptr<Component> component) {
+    SceneChanges::Bump();
     Component* attached = component.get();
     attached->gameObject_ = owner;
     attached->serial_ = nextSerial_++;
@@ -250,6 +253,7 @@ void World::CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool
 
 void World::SetActive(GameObject* object, bool value) {
     if (object->activeSelf_ == value) return;
+    SceneChanges::Bump();
     object->activeSelf_ = value;
     UpdateHierarchyActivity(object);
 }
@@ -305,6 +309,7 @@ void World::DeactivateHierarchy(GameObject* object) {
 
 void World::SetComponentEnabled(Component* component, bool value) {
     if (component->enabled_ == value) return;
+    SceneChanges::Bump();
     component->enabled_ = value;
     if (!component->gameObject_->activeInHierarchy_ || component->pendingBatch_) return;
     if (value) {
@@ -378,6 +383,7 @@ int World::RootSiblingIndex(const GameObject* object) const {
 }
 
 void World::SetRootSiblingIndex(GameObject* object, int index) {
+    SceneChanges::Bump();
     roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
     int seen = 0;
     for (auto it = roots_.begin(); it != roots_.end(); ++it) {
@@ -402,6 +408,7 @@ void World::KeepAcrossLoads(GameObject* object) {
 // ------------------------------------------------------------------------------------------- destroy
 
 void World::RequestDestroy(Object* object) {
+    SceneChanges::Bump();
     object->destroyRequested_ = true;
     destroyQueue_.push_back(object->Id());
 }
@@ -452,12 +459,14 @@ void World::TearDownComponent(Component* component) {
     behaviours_.Remove(component);
     std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
     physics_->FlushPendingEvents();
+    SceneChanges::Bump();
     auto& list = component->gameObject_->components_;
     list.erase(
         std::find_if(list.begin(), list.end(), [&](const auto& owned) { return owned.get() == component; }));
 }
 
 void World::FreeObject(GameObject* object) {
+    SceneChanges::Bump();
     scratchObjects_.clear();
     CollectSubtree(object, scratchObjects_, false);
     // Children first, so no freed transform is ever reached through a parent.

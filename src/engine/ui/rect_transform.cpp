@@ -35,18 +35,21 @@ glm::vec2 RectTransform::offsetMax() {
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     Resolve();
+    if (value == anchorMin_) return;
     anchorMin_ = value;
     MarkDirty();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 value) {
     Resolve();
+    if (value == anchorMax_) return;
     anchorMax_ = value;
     MarkDirty();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     Resolve();
+    if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;
     anchorMax_ = max;
     MarkDirty();
@@ -54,12 +57,14 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
 
 void RectTransform::SetPivot(glm::vec2 value) {
     Resolve();
+    if (value == pivot_) return;
     pivot_ = value;
     MarkDirty();
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 value) {
     Resolve();
+    if (value == anchoredPosition_) return;
     anchoredPosition_ = value;
     MarkDirty();
 }
@@ -74,6 +79,7 @@ void RectTransform::SetAnchoredPosition3D(glm::vec3 value) {
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
     Resolve();
+    if (value == sizeDelta_) return;
     sizeDelta_ = value;
     MarkDirty();
 }

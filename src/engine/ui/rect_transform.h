@@ -7,7 +7,7 @@
 // Resolving writes the base Transform's local position, so the ordinary world matrix (with rotation and
 // scale) places the rect in the world: for a screen overlay canvas, world units are screen pixels, y up.
 //
-// Dirty flags: setters mark the rect dirty; Resolve recomputes only when it is dirty or the parent rect
+// Dirty flags: setters that change a value mark the rect dirty (and count a scene change); Resolve recomputes only when it is dirty or the parent rect
 // moved, and bumps version() when the result changed. A local position written directly through the base
 // Transform (tweens, icons flying to a target) is noticed and read back into anchoredPosition.
 // World corners are cached by the UI system's per-frame pass (recomputed only below a change); the public
@@ -19,6 +19,7 @@
 #include <glm/glm.hpp>
 #include <typeinfo>
 
+#include "engine/core/scene_changes.h"
 #include "engine/core/transform.h"
 #include "engine/ui/ui_rect.h"
 
@@ -109,7 +110,10 @@ public:
 
 private:
     glm::vec2 AnchorReference(const UiRect& parent) const;
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() {
+        dirty_ = true;
+        SceneChanges::Bump();
+    }
     void AbsorbDirectMoves(const UiRect& parent);
     void Recompute(const UiRect& parent);
     static std::array<glm::vec3, 4> CornersOf(const glm::mat4& world, const UiRect& rect);

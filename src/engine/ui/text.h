@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/scene_changes.h"
 #include "engine/render/texture_handle.h"
 #include "engine/text/text_alignment.h"
 #include "engine/text/text_layout.h"
@@ -25,39 +26,45 @@ public:
     void SetText(std::string value) {
         if (value == text_) return;
         text_ = std::move(value);
-        ++settings_;
+        SettingsChanged();
     }
     int fontSize() const { return fontSize_; }
     void SetFontSize(int value) {
+        if (value == fontSize_) return;
         fontSize_ = value;
-        ++settings_;
+        SettingsChanged();
     }
     bool bold() const { return bold_; }
     void SetBold(bool value) {
+        if (value == bold_) return;
         bold_ = value;
-        ++settings_;
+        SettingsChanged();
     }
     bool richText() const { return richText_; }
     void SetRichText(bool value) {
+        if (value == richText_) return;
         richText_ = value;
-        ++settings_;
+        SettingsChanged();
     }
     bool wrap() const { return wrap_; }
     void SetWrap(bool value) {
+        if (value == wrap_) return;
         wrap_ = value;
-        ++settings_;
+        SettingsChanged();
     }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float value) {
+        if (value == lineSpacing_) return;
         lineSpacing_ = value;
-        ++settings_;
+        SettingsChanged();
     }
     HorizontalAlignment horizontalAlignment() const { return horizontal_; }
     VerticalAlignment verticalAlignment() const { return vertical_; }
     void SetAlignment(HorizontalAlignment horizontal, VerticalAlignment vertical) {
+        if (horizontal == horizontal_ && vertical == vertical_) return;
         horizontal_ = horizontal;
         vertical_ = vertical;
-        ++settings_;
+        SettingsChanged();
     }
 
     float PreferredWidth() override;
@@ -81,6 +88,10 @@ private:
         TextLayoutPtr layout;
         uint64_t settings = 0;  // settings_ when measured
     };
+    void SettingsChanged() {
+        ++settings_;
+        SceneChanges::Bump();
+    }
     TextRequest Request(float wrapWidth) const;
     bool Matches(const Measured& slot, float wrapWidth) const;
     const TextLayout& Get(Measured& slot, float wrapWidth);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_changes.h"
 #include "engine/core/world.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
@@ -14,6 +17,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -53,6 +57,15 @@ struct State {
     size_t root = 0;
     int sequence = 0;
     bool worldSpace = false;
+    // What the last pass was made from, to tell whether the next one may be skipped: the scene change
+    // count before it walked, the screen size, and the public settings of the canvases, groups and
+    // layouts it met (plain fields that count no change when written).
+    bool valid = false;
+    uint64_t seenChanges = 0;
+    glm::vec2 seenScreen{0.0f};
+    std::vector<const RectTransform*> watched;
+    std::vector<float> fingerprint;
+    std::vector<float> scratch;
 };
 
 State& Get() {
@@ -71,14 +84,85 @@ size_t NewLayer(State& state, int order) {
     return state.layerCount++;
 }
 
-std::vector<int> HierarchyPath(const Transform* t) {
-    std::vector<int> path;
-    for (; t != nullptr; t = t->parent()) {
-        path.push_back(t->parent() != nullptr ? t->GetSiblingIndex()
-                                              : World::Current().RootSiblingIndex(t->gameObject()));
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t->parent() != nullptr; t = t->parent())
+        ++depth;
+    return depth;
+}
+
+int SiblingIndex(const Transform* t) {
+    return t->parent() != nullptr ? t->GetSiblingIndex() : World::Current().RootSiblingIndex(t->gameObject());
+}
+
+// Whether a comes before b in a depth-first walk of the hierarchy (an ancestor before its descendants).
+bool HierarchyBefore(const Transform* a, const Transform* b) {
+    const int depthA = Depth(a);
+    const int depthB = Depth(b);
+    const Transform* x = a;
+    const Transform* y = b;
+    for (int d = depthA; d > depthB; --d)
+        x = x->parent();
+    for (int d = depthB; d > depthA; --d)
+        y = y->parent();
+    if (x == y) return depthA < depthB;
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
     }
-    std::reverse(path.begin(), path.end());
-    return path;
+    return SiblingIndex(x) < SiblingIndex(y);
+}
+
+// Root canvases are few: an insertion sort keeps equal ones in their live order and allocates nothing.
+void SortByHierarchy(std::vector<Canvas*>& roots) {
+    for (size_t i = 1; i < roots.size(); ++i) {
+        for (size_t j = i; j > 0 && HierarchyBefore(roots[j]->transform(), roots[j - 1]->transform()); --j)
+            std::swap(roots[j], roots[j - 1]);
+    }
+}
+
+// The plain-field settings of a node's canvas, group and layout components, in a fixed order.
+void AppendSettings(const RectTransform* node, std::vector<float>& out) {
+    const UiParts& parts = node->parts();
+    if (const Canvas* canvas = parts.canvas) {
+        out.push_back(static_cast<float>(canvas->renderMode));
+        out.push_back(static_cast<float>(canvas->sortingOrder));
+        out.push_back(canvas->overrideSorting ? 1.0f : 0.0f);
+    }
+    if (const CanvasGroup* group = parts.group) {
+        out.push_back(group->alpha);
+        out.push_back(group->blocksRaycasts ? 1.0f : 0.0f);
+    }
+    if (const LayoutGroup* layout = parts.layoutGroup) {
+        out.insert(out.end(), {layout->padding.left, layout->padding.right, layout->padding.top,
+                               layout->padding.bottom, layout->spacing,
+                               static_cast<float>(layout->childAlignment), layout->childControlWidth ? 1.0f : 0.0f,
+                               layout->childControlHeight ? 1.0f : 0.0f, layout->childForceExpandWidth ? 1.0f : 0.0f,
+                               layout->childForceExpandHeight ? 1.0f : 0.0f});
+    }
+    if (const LayoutElement* element = parts.layoutElement) {
+        out.insert(out.end(), {element->ignoreLayout ? 1.0f : 0.0f, element->minWidth, element->minHeight,
+                               element->preferredWidth, element->preferredHeight, element->flexibleWidth,
+                               element->flexibleHeight});
+    }
+}
+
+void Watch(State& state, const RectTransform* node) {
+    const UiParts& parts = node->parts();
+    if (parts.canvas == nullptr && parts.group == nullptr && parts.layoutGroup == nullptr &&
+        parts.layoutElement == nullptr)
+        return;
+    state.watched.push_back(node);
+    AppendSettings(node, state.fingerprint);
+}
+
+// Compared bit for bit, so a NaN setting compares equal to itself.
+bool SettingsUnchanged(State& state) {
+    state.scratch.clear();
+    for (const RectTransform* node : state.watched)
+        AppendSettings(node, state.scratch);
+    return std::equal(state.scratch.begin(), state.scratch.end(), state.fingerprint.begin(), state.fingerprint.end(),
+                      [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); });
 }
 
 UiRect ScreenBounds(const std::array<glm::vec3, 4>& corners) {
@@ -94,6 +178,7 @@ UiRect ScreenBounds(const std::array<glm::vec3, 4>& corners) {
 void Walk(State& state, RectTransform* node, const UiRect& parentRect, const glm::mat4& parentWorld,
           bool parentChanged, Context context, bool isRoot) {
     if (!node->gameObject()->activeInHierarchy()) return;
+    Watch(state, node);
     const UiParts& parts = node->parts();
     if (parts.canvas != nullptr && !isRoot) {
         if (!parts.canvas->enabled()) return;
@@ -185,28 +270,30 @@ std::optional<UiClipRect> ToDrawClip(const std::optional<UiRect>& clip, float sc
 
 }  // namespace
 
-glm::vec2 UiSystem::ScreenSize() {
-    const IScreen& screen = PlatformServices::Screen();
-    return {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+void UiSystem::DriveOverlayRoots(const std::vector<Canvas*>& roots, glm::vec2 screen) {
+    for (Canvas* canvas : roots) {
+        if (canvas->renderMode == RenderMode::WorldSpace) continue;
+        RectTransform* rt = canvas->rectTransform();
+        DriveOverlayRoot(canvas, rt, screen);
+        canvas->scaleFactor_ = rt->localScale().x;
+        canvas->pixelRect_ = {0.0f, 0.0f, screen.x, screen.y};
+    }
 }
 
-void UiSystem::Refresh() {
+void UiSystem::FullPass(glm::vec2 screen) {
     State& state = Get();
     state.layerCount = 0;
     state.sequence = 0;
     state.roots.clear();
+    state.watched.clear();
+    state.fingerprint.clear();
     for (Canvas* canvas : Canvas::Live()) {
         if (canvas->rectTransform() != nullptr && canvas->isRootCanvas()) state.roots.push_back(canvas);
     }
-    if (state.roots.size() > 1) {
-        std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
-        for (Canvas* canvas : state.roots)
-            keyed.emplace_back(HierarchyPath(canvas->transform()), canvas);
-        std::sort(keyed.begin(), keyed.end());
-        for (size_t i = 0; i < keyed.size(); ++i)
-            state.roots[i] = keyed[i].second;
-    }
-    const glm::vec2 screen = ScreenSize();
+    SortByHierarchy(state.roots);
+    DriveOverlayRoots(state.roots, screen);
+    // Taken before the walk: a walk that changed something (a layout settling) is followed by another.
+    const uint64_t changesBefore = SceneChanges::Count();
     LayoutGroup::BeginPass();
     for (size_t i = 0; i < state.roots.size(); ++i) {
         Canvas* canvas = state.roots[i];
@@ -214,13 +301,7 @@ void UiSystem::Refresh() {
         state.root = i;
         state.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
         glm::mat4 parentWorld(1.0f);
-        if (!state.worldSpace) {
-            DriveOverlayRoot(canvas, rt, screen);
-            canvas->scaleFactor_ = rt->localScale().x;
-            canvas->pixelRect_ = {0.0f, 0.0f, screen.x, screen.y};
-        } else if (rt->parent() != nullptr) {
-            parentWorld = rt->parent()->localToWorldMatrix();
-        }
+        if (state.worldSpace && rt->parent() != nullptr) parentWorld = rt->parent()->localToWorldMatrix();
         Context context{NewLayer(state, canvas->sortingOrder), 1.0f, std::nullopt, false, true};
         // World-space parents are not RectTransforms we track, so their matrix is always taken as new.
         Walk(state, rt, UiRect{}, parentWorld, state.worldSpace, context, true);
@@ -237,6 +318,28 @@ void UiSystem::Refresh() {
         if (x.root != y.root) return x.root < y.root;
         return x.sequence < y.sequence;
     });
+    state.valid = true;
+    state.seenChanges = changesBefore;
+    state.seenScreen = screen;
+}
+
+glm::vec2 UiSystem::ScreenSize() {
+    const IScreen& screen = PlatformServices::Screen();
+    return {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
+}
+
+void UiSystem::Refresh() {
+    State& state = Get();
+    const glm::vec2 screen = ScreenSize();
+    if (state.valid && SceneChanges::Count() == state.seenChanges && screen == state.seenScreen) {
+        DriveOverlayRoots(state.roots, screen);  // a scaler edit shows up here as a change
+        if (SceneChanges::Count() == state.seenChanges && SettingsUnchanged(state)) return;
+    }
+    FullPass(screen);
+}
+
+void UiSystem::Invalidate() {
+    Get().valid = false;
 }
 
 void UiSystem::BuildDrawList(UiDrawList& list) {

@@ -1,4 +1,7 @@
-// The per-frame UI pass over every live canvas. Refresh walks each root canvas's tree top-down once:
+// The per-frame UI pass over every live canvas. It is skipped while nothing it depends on changed: the
+// scene change count (transforms, activity, components, rects, texts), the screen size, and the plain-field
+// settings of the canvases, groups and layouts it met, so the several users of one frame (the late update,
+// the event system's hit tests, the draw) share one pass. Refresh walks each root canvas's tree top-down once:
 // it drives overlay roots from the screen size and their scaler, resolves rects (cheap when nothing
 // changed), lets layout groups re-lay their children when their inputs changed, refreshes cached world
 // corners below a change only, and lists the graphics to draw in draw order with the alpha, clip and
@@ -12,11 +15,13 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <vector>
 
 #include "engine/render/ui_draw_list.h"
 
 namespace Engine {
 
+class Canvas;
 class GameObject;
 class Graphic;
 
@@ -27,12 +32,19 @@ struct UiHit {
 
 class UiSystem {
 public:
+    // Brings the pass up to date; a no-op while nothing it depends on has changed since the last one.
     static void Refresh();
+    // Makes the next Refresh a whole pass, for state the change tracking cannot see.
+    static void Invalidate();
     static void BuildDrawList(UiDrawList& list);
     // The topmost graphic under a screen point (pixels, origin bottom-left, y up), refreshing first.
     static std::optional<UiHit> Raycast(glm::vec2 screenPoint);
     static void InstallUiPass();
     static glm::vec2 ScreenSize();
+
+private:
+    static void FullPass(glm::vec2 screen);
+    static void DriveOverlayRoots(const std::vector<Canvas*>& roots, glm::vec2 screen);
 };
 
 }  // namespace Engine
