@@ -31,6 +31,14 @@ struct Entry {
     float alpha;
     std::optional<UiRect> clip;  // screen pixels, y up
     bool takesPointer;           // a raycaster is on and no group blocks
+    int worldMask;               // the innermost mask above it in a world-space canvas, or -1
+};
+
+// A mask in a world-space canvas clips to its outline as the camera sees it, so it is projected when
+// used rather than during the pass (the camera may change without the scene changing).
+struct WorldMask {
+    const RectTransform* rect;
+    int outer;  // the mask above this one, or -1
 };
 
 struct Layer {
@@ -47,6 +55,7 @@ struct Context {
     std::optional<UiRect> clip;
     bool raycasterOn;
     bool blocks;
+    int worldMask;
 };
 
 struct State {
@@ -54,6 +63,7 @@ struct State {
     size_t layerCount = 0;
     std::vector<size_t> sorted;
     std::vector<Canvas*> roots;
+    std::vector<WorldMask> worldMasks;
     size_t root = 0;
     int sequence = 0;
     bool worldSpace = false;
@@ -165,10 +175,11 @@ bool SettingsUnchanged(State& state) {
                       [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); });
 }
 
-UiRect ScreenBounds(const std::array<glm::vec3, 4>& corners) {
+template <typename Point>
+UiRect ScreenBounds(const std::array<Point, 4>& corners) {
     glm::vec2 lo(corners[0]);
     glm::vec2 hi(corners[0]);
-    for (const glm::vec3& c : corners) {
+    for (const Point& c : corners) {
         lo = glm::min(lo, glm::vec2(c));
         hi = glm::max(hi, glm::vec2(c));
     }
@@ -195,11 +206,17 @@ void Walk(State& state, RectTransform* node, const UiRect& parentRect, const glm
     }
     if (parts.graphic != nullptr && parts.graphic->isActiveAndEnabled()) {
         state.layers[context.layer].entries.push_back(
-            {parts.graphic, node, context.alpha, context.clip, context.raycasterOn && context.blocks});
+            {parts.graphic, node, context.alpha, context.clip, context.raycasterOn && context.blocks,
+             context.worldMask});
     }
-    if (parts.mask != nullptr && parts.mask->isActiveAndEnabled() && !state.worldSpace) {
-        const UiRect bounds = ScreenBounds(node->cachedCorners());
-        context.clip = context.clip ? UiRect::Intersect(*context.clip, bounds) : bounds;
+    if (parts.mask != nullptr && parts.mask->isActiveAndEnabled()) {
+        if (state.worldSpace) {
+            state.worldMasks.push_back({node, context.worldMask});
+            context.worldMask = static_cast<int>(state.worldMasks.size()) - 1;
+        } else {
+            const UiRect bounds = ScreenBounds(node->cachedCorners());
+            context.clip = context.clip ? UiRect::Intersect(*context.clip, bounds) : bounds;
+        }
     }
     const UiRect& rect = node->resolvedRect();
     const glm::mat4& world = node->cachedWorld();
@@ -223,21 +240,36 @@ void DriveOverlayRoot(Canvas* canvas, RectTransform* rt, glm::vec2 screen) {
     if (rt->localRotation() != glm::quat(1.0f, 0.0f, 0.0f, 0.0f)) rt->SetLocalRotation(glm::quat(1, 0, 0, 0));
 }
 
-// Screen corners (y up) of an entry: overlay corners are already pixels; world-space ones go through the
-// main camera, and are empty without one.
-bool ScreenCorners(const Layer& layer, const Entry& entry, std::array<glm::vec2, 4>& out) {
+// World corners through the camera to screen pixels (y up). A quad with a corner nearer than the near
+// plane (or behind the camera) or past the far plane is not shown at all: world-space UI is small, and a
+// half-clipped label reads worse than none.
+bool Project(const Camera& camera, const std::array<glm::vec3, 4>& corners, std::array<glm::vec2, 4>& out) {
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec3 p = camera.WorldToScreenPoint(corners[i]);
+        if (!(p.z >= camera.nearClipPlane && p.z <= camera.farClipPlane)) return false;
+        out[i] = glm::vec2(p);
+    }
+    return true;
+}
+
+// Screen corners and clip (y up) of an entry: overlay corners are already pixels; world-space ones go
+// through the main camera, and show nothing without one. False: the entry is not on the screen.
+bool ScreenPlace(const State& state, const Layer& layer, const Entry& entry, std::array<glm::vec2, 4>& out,
+                 std::optional<UiRect>& clip) {
     const auto& corners = entry.rect->cachedCorners();
+    clip = entry.clip;
     if (!layer.worldSpace) {
         for (size_t i = 0; i < 4; ++i)
             out[i] = glm::vec2(corners[i]);
         return true;
     }
-    Camera* camera = Camera::Main();
-    if (camera == nullptr) return false;
-    for (size_t i = 0; i < 4; ++i) {
-        const glm::vec3 p = camera->WorldToScreenPoint(corners[i]);
-        if (p.z <= 0.0f) return false;
-        out[i] = glm::vec2(p);
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr || !Project(*camera, corners, out)) return false;
+    std::array<glm::vec2, 4> mask;
+    for (int m = entry.worldMask; m >= 0; m = state.worldMasks[static_cast<size_t>(m)].outer) {
+        if (!Project(*camera, state.worldMasks[static_cast<size_t>(m)].rect->cachedCorners(), mask)) return false;
+        const UiRect bounds = ScreenBounds(mask);
+        clip = clip ? UiRect::Intersect(*clip, bounds) : bounds;
     }
     return true;
 }
@@ -285,6 +317,7 @@ void UiSystem::FullPass(glm::vec2 screen) {
     state.layerCount = 0;
     state.sequence = 0;
     state.roots.clear();
+    state.worldMasks.clear();
     state.watched.clear();
     state.fingerprint.clear();
     for (Canvas* canvas : Canvas::Live()) {
@@ -302,7 +335,7 @@ void UiSystem::FullPass(glm::vec2 screen) {
         state.worldSpace = canvas->renderMode == RenderMode::WorldSpace;
         glm::mat4 parentWorld(1.0f);
         if (state.worldSpace && rt->parent() != nullptr) parentWorld = rt->parent()->localToWorldMatrix();
-        Context context{NewLayer(state, canvas->sortingOrder), 1.0f, std::nullopt, false, true};
+        Context context{NewLayer(state, canvas->sortingOrder), 1.0f, std::nullopt, false, true, -1};
         // World-space parents are not RectTransforms we track, so their matrix is always taken as new.
         Walk(state, rt, UiRect{}, parentWorld, state.worldSpace, context, true);
     }
@@ -347,13 +380,14 @@ void UiSystem::BuildDrawList(UiDrawList& list) {
     State& state = Get();
     UiDrawContext context;
     context.screenHeight = ScreenSize().y;
+    std::optional<UiRect> clip;
     for (size_t index : state.sorted) {
         const Layer& layer = state.layers[index];
         for (const Entry& entry : layer.entries) {
-            if (!ScreenCorners(layer, entry, context.corners)) continue;
             if (entry.alpha <= 0.0f) continue;
+            if (!ScreenPlace(state, layer, entry, context.corners, clip)) continue;
             context.alpha = entry.alpha;
-            context.clip = ToDrawClip(entry.clip, context.screenHeight);
+            context.clip = ToDrawClip(clip, context.screenHeight);
             entry.graphic->Populate(list, context);
         }
     }
@@ -363,12 +397,13 @@ std::optional<UiHit> UiSystem::Raycast(glm::vec2 screenPoint) {
     Refresh();
     State& state = Get();
     std::array<glm::vec2, 4> corners;
+    std::optional<UiRect> clip;
     for (auto layerIt = state.sorted.rbegin(); layerIt != state.sorted.rend(); ++layerIt) {
         const Layer& layer = state.layers[*layerIt];
         for (auto it = layer.entries.rbegin(); it != layer.entries.rend(); ++it) {
             if (!it->takesPointer || !it->graphic->raycastTarget) continue;
-            if (it->clip && !it->clip->Contains(screenPoint)) continue;
-            if (!ScreenCorners(layer, *it, corners)) continue;
+            if (!ScreenPlace(state, layer, *it, corners, clip)) continue;
+            if (clip && !clip->Contains(screenPoint)) continue;
             if (!InQuad(corners, screenPoint)) continue;
             return UiHit{it->graphic, it->graphic->gameObject()};
         }
