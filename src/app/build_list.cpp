@@ -1,12 +1,13 @@
 #include "app/build_list.h"
 
+#include "app/startup_scene.h"
+
 namespace Virelo {
 
-std::vector<Engine::SceneDefinition> BuildList() {
-    // Both scenes are empty until the start-up modules and the game flow are built.
+std::vector<Engine::SceneDefinition> BuildList(std::shared_ptr<ProjectInitSettings> settings) {
     return {
-        {"Startup", [](const Engine::Scene&) {}},
-        {"Game", [](const Engine::Scene&) {}},
+        {"Startup", [settings](const Engine::Scene&) { BuildStartupScene(settings); }},
+        {"Game", [](const Engine::Scene&) {}},  // filled by the game flow
     };
 }
 

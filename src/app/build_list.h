@@ -1,12 +1,15 @@
 // The scenes of the game in build order: 0 is the start-up scene, 1 the game scene.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/scene/scene.h"
 
 namespace Virelo {
 
-std::vector<Engine::SceneDefinition> BuildList();
+class ProjectInitSettings;
+
+std::vector<Engine::SceneDefinition> BuildList(std::shared_ptr<ProjectInitSettings> settings);
 
 }  // namespace Virelo

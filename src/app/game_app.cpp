@@ -8,7 +8,11 @@
 #include <thread>
 
 #include "app/build_list.h"
+#include "framework/startup/init_module_registry.h"
+#include "framework/startup/project_init_settings.h"
 #include "app/physics_content.h"
+#include "framework/startup/init_module_registry.h"
+#include "framework/startup/project_init_settings.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/startup_stages.h"
@@ -139,7 +143,8 @@ int RunGame(const CommandLineOptions& options) {
         clock = std::make_unique<Engine::ManualClock>(options.frameStep);
     }
     Engine::World world(std::move(clock));
-    world.SetBuildList(BuildList());
+    InitModuleRegistry::RegisterFrameworkModules();
+    world.SetBuildList(BuildList(ProjectInitSettings::Load()));
     ApplyPhysicsContent(world);
 
     Screenshot shot;

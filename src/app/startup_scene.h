@@ -1,0 +1,13 @@
+// The first scene: the start-up object (the Initializer, with the event system under it, both kept across
+// loads) and the loading screen.
+#pragma once
+
+#include <memory>
+
+namespace Virelo {
+
+class ProjectInitSettings;
+
+void BuildStartupScene(const std::shared_ptr<ProjectInitSettings>& settings);
+
+}  // namespace Virelo

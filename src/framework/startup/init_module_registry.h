@@ -1,0 +1,28 @@
+// Makes init modules from their authored records by type name ({"type": "ScreenSettings", ...}). Each layer
+// registers the module types it owns; the app wires them before the first scene.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/content_reader.h"
+#include "framework/startup/init_module.h"
+
+namespace Virelo {
+
+class InitModuleRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<InitModule>(const Engine::ContentReader& record)>;
+
+    // A second registration of a name replaces the first (tests swap in their own modules).
+    static void Register(std::string typeName, Factory factory);
+    // The module a record describes; a record of an unknown type is a content error at its "type".
+    static std::unique_ptr<InitModule> Make(const Engine::ContentReader& record);
+    // The framework's own module types.
+    static void RegisterFrameworkModules();
+    static void ResetStatics();
+};
+
+}  // namespace Virelo

@@ -1,0 +1,20 @@
+#include "framework/ui/ui_utils.h"
+
+#include "engine/platform/platform_services.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_scaler.h"
+
+namespace Virelo {
+
+bool UIUtils::IsWideScreen(const Engine::Camera& camera) {
+    return camera.aspect() > kPortraitAspect;
+}
+
+void UIUtils::ApplyScalerMatch(Engine::CanvasScaler& scaler) {
+    const Engine::IScreen& screen = Engine::PlatformServices::Screen();
+    const bool wide = screen.Height() > 0 &&
+                      static_cast<double>(screen.Width()) / static_cast<double>(screen.Height()) > kPortraitAspect;
+    scaler.matchWidthOrHeight = wide ? 1.0f : 0.0f;
+}
+
+}  // namespace Virelo
