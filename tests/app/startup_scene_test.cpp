@@ -1,0 +1,61 @@
+// The shipped start-up: from the first scene, through the loading screen, to the game scene.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/build_list.h"
+#include "engine/core/game_object.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text_service.h"
+#include "engine/ui/text.h"
+#include "framework/loading/game_loading.h"
+#include "framework/loading/loading_graphics.h"
+#include "framework/startup/init_module_registry.h"
+#include "framework/startup/initializer.h"
+#include "framework/startup/project_init_settings.h"
+#include "framework/tween/tween.h"
+#include "support/test_world.h"
+
+namespace Virelo {
+namespace {
+
+class StartupSceneTest : public EngineTest::WorldTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Engine::TextService::Init().ok);
+        InitModuleRegistry::RegisterFrameworkModules();
+        tw().world().SetBuildList(BuildList(ProjectInitSettings::Load()));
+        tw().world().LoadSceneNow(0);
+    }
+};
+
+TEST_F(StartupSceneTest, LoadsTheGameSceneAndTheLoadingScreenFadesAway) {
+    Engine::GameObject* screen = Engine::GameObject::Find("Loading Screen");
+    ASSERT_NE(screen, nullptr);
+    const auto* label = screen->GetComponent<LoadingGraphics>()->loadingText;
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Loading..");
+    std::vector<std::string> shown;
+    Engine::Subscription watch = GameLoading::OnLoading().Subscribe(
+        [&](float, const std::string& message) { shown.push_back(message); });
+
+    StepSeconds(1.0);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name, "Game") << "activated as soon as it loaded";
+    EXPECT_NE(Engine::GameObject::Find("Loading Screen"), nullptr)
+        << "kept over the game scene while loading";
+
+    StepSeconds(1.5);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "Done");
+    StepSeconds(0.7);
+    EXPECT_EQ(Engine::GameObject::Find("Loading Screen"), nullptr) << "removed once faded";
+    Engine::GameObject* initializer = Initializer::InitializerObject();
+    ASSERT_NE(initializer, nullptr);
+    EXPECT_TRUE(initializer->keptAcrossLoads());
+    EXPECT_TRUE(Tween::IsRunning());
+    EXPECT_NE(initializer->transform()->Find("EventSystem"), nullptr);
+}
+
+}  // namespace
+}  // namespace Virelo
