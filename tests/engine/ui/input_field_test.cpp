@@ -233,6 +233,13 @@ TEST_F(InputFieldTest, EditingKeysWorkAtTheCaretOverWholeCodePoints) {
          e + "-" + check,
          2,
          1},
+        {"a stray byte set by code stays with its character",
+         "a\x80"
+         "b",
+         {Key(KeyCode::Backspace), Key(KeyCode::LeftArrow), Key(KeyCode::Delete)},
+         "",
+         0,
+         2},
         {"auto-repeat deletes once per repeat",
          "abcde",
          {Key(KeyCode::LeftArrow), Key(KeyCode::Backspace, 2)},
