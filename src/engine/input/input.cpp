@@ -12,6 +12,7 @@ struct Switch {
     bool held = false;
     bool down = false;
     bool up = false;
+    bool repeated = false;  // an auto-repeat arrived this frame while held
 
     // Both return whether the state changed.
     bool Press() {
@@ -79,9 +80,17 @@ void Apply(State& state, const InputEvent& event) {
             state.wheel += event.wheel;
             Record(state, event.type, state.position, 0, event.wheel);
             break;
-        case InputEventType::KeyDown:
-            if (event.key != KeyCode::Count) state.keys[static_cast<size_t>(event.key)].Press();
+        case InputEventType::KeyDown: {
+            if (event.key == KeyCode::Count) break;
+            Switch& key = state.keys[static_cast<size_t>(event.key)];
+            // A repeat for a key not held (its press came before focus was lost) is not a new press.
+            if (event.repeat) {
+                key.repeated = key.repeated || key.held;
+            } else {
+                key.Press();
+            }
             break;
+        }
         case InputEventType::KeyUp:
             if (event.key != KeyCode::Count) state.keys[static_cast<size_t>(event.key)].Release();
             break;
@@ -113,7 +122,7 @@ State& Synced() {
     for (Switch& button : state.buttons)
         button.down = button.up = false;
     for (Switch& key : state.keys)
-        key.down = key.up = false;
+        key.down = key.up = key.repeated = false;
     for (const InputEvent& event : state.queue)
         Apply(state, event);
     state.queue.clear();
@@ -160,6 +169,10 @@ bool Input::GetKeyDown(KeyCode key) {
     const Switch* s = KeyAt(key);
     return s != nullptr && s->down;
 }
+bool Input::GetKeyDownOrRepeat(KeyCode key) {
+    const Switch* s = KeyAt(key);
+    return s != nullptr && (s->down || s->repeated);
+}
 bool Input::GetKey(KeyCode key) {
     const Switch* s = KeyAt(key);
     return s != nullptr && s->held;
@@ -198,6 +211,11 @@ void Input::InjectWheel(glm::vec2 delta) {
 }
 void Input::InjectKeyDown(KeyCode key) {
     Inject(InputEvent{InputEventType::KeyDown, {}, 0, {}, key, {}});
+}
+void Input::InjectKeyRepeat(KeyCode key) {
+    InputEvent event{InputEventType::KeyDown, {}, 0, {}, key, {}};
+    event.repeat = true;
+    Inject(std::move(event));
 }
 void Input::InjectKeyUp(KeyCode key) {
     Inject(InputEvent{InputEventType::KeyUp, {}, 0, {}, key, {}});

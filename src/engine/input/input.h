@@ -6,9 +6,10 @@
 // count moved on): the per-frame flags are cleared, then the events are applied in order. The window
 // queues what SDL reports in frame step 1 of the frame that should see it. Tests inject: an injected event
 // first settles the current frame, so it is seen by everyone from the next frame on, whoever reads first,
-// with no pump to call. A press and a release
-// within one frame show as down and up together. Losing focus releases every held button and key, since
-// their releases will never arrive. Main thread only.
+// with no pump to call. A press and a release within one frame show as down and up together. The
+// keyboard's auto-repeat of a held key is not a new press: only GetKeyDownOrRepeat sees it (several
+// repeats in one frame count once). Losing focus releases every held button and key, since their releases
+// will never arrive. Main thread only.
 // FrameEvents keeps this frame's pointer events in order (moves, presses and releases that changed a
 // button, wheel steps, and the releases that losing focus implies), so the UI can replay two clicks made
 // within one frame as two clicks rather than one set of flags.
@@ -40,6 +41,8 @@ public:
     static glm::vec2 MouseScrollDelta();
 
     static bool GetKeyDown(KeyCode key);
+    // Down this frame, or repeated by the keyboard while held (what text editing keys want).
+    static bool GetKeyDownOrRepeat(KeyCode key);
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     // UTF-8 text typed this frame.
@@ -56,6 +59,7 @@ public:
     static void InjectPointerUp(glm::vec2 position, int button = 0);
     static void InjectWheel(glm::vec2 delta);
     static void InjectKeyDown(KeyCode key);
+    static void InjectKeyRepeat(KeyCode key);
     static void InjectKeyUp(KeyCode key);
     static void InjectText(std::string text);
     static void InjectFocusLost();

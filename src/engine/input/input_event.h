@@ -18,7 +18,8 @@ struct InputEvent {
     int button = 0;            // PointerDown / PointerUp
     glm::vec2 wheel{0.0f};     // Wheel: x right, y up (away from the player)
     KeyCode key = KeyCode::Escape;
-    std::string text;  // Text: UTF-8
+    std::string text;     // Text: UTF-8
+    bool repeat = false;  // KeyDown: sent again by the keyboard's auto-repeat while the key is held
 };
 
 }  // namespace Engine

@@ -107,12 +107,12 @@ std::optional<InputEvent> SdlInputTranslator::Translate(const SDL_Event& event, 
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (event.key.repeat != 0) return std::nullopt;
             const std::optional<KeyCode> key = MapKey(event.key.keysym.sym);
             if (!key) return std::nullopt;
             InputEvent out;
             out.type = event.type == SDL_KEYDOWN ? InputEventType::KeyDown : InputEventType::KeyUp;
             out.key = *key;
+            out.repeat = event.type == SDL_KEYDOWN && event.key.repeat != 0;
             return out;
         }
         case SDL_TEXTINPUT: {

@@ -1,7 +1,8 @@
 // Turns SDL's events into InputEvents in logical screen pixels (origin bottom-left, y up), through the
 // window's letterbox. The pointer is the mouse or the first finger down: a second finger is ignored until
 // the first lifts. SDL also reports each touch as a synthetic mouse event (which == SDL_TOUCH_MOUSEID);
-// those are dropped, so a tap counts once. Key repeats are dropped: a held key is one press.
+// those are dropped, so a tap counts once. Key repeats pass as KeyDown events marked as repeats, which
+// the input layer keeps apart from presses.
 #pragma once
 
 #include <SDL.h>

@@ -1,52 +1,38 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/content/utf8_decoder.h"
+#include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_caret.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace Engine {
 namespace {
 
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-size_t CodePointCount(const std::string& s) {
-    size_t count = 0;
-    for (const char c : s)
-        count += IsContinuation(static_cast<unsigned char>(c)) ? 0 : 1;
-    return count;
-}
-
-// The code point starting at s[i] and its byte length; a stray byte counts as one character.
-char32_t DecodeAt(const std::string& s, size_t i, size_t& length) {
-    const auto lead = static_cast<unsigned char>(s[i]);
-    length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (i + length > s.size()) length = 1;
-    if (length == 1) return lead;
-    char32_t c = lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return c;
-}
-
 bool IsDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
+}
+
+bool Pressed(KeyCode key) {
+    return Input::GetKeyDownOrRepeat(key);
 }
 
 }  // namespace
 
 void InputField::SetText(std::string value) {
-    if (value == text_) return;
-    text_ = std::move(value);
-    ShowText();
-    onValueChanged.Invoke(text_);
+    if (value == edit_.text()) return;
+    edit_.Assign(std::move(value));
+    Changed();
 }
 
 void InputField::OnSelect() {
     if (!IsInteractable()) return;
     focused_ = true;
+    edit_.MoveTo(edit_.length());
+    CaretMoved();
 }
 
 void InputField::OnDeselect() {
@@ -66,8 +52,38 @@ void InputField::Update() {
     }
     const std::string& typed = Input::InputString();
     if (!typed.empty()) Type(typed);
-    if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+    if (HandleKeys() || !typed.empty()) CaretMoved();
     if (Input::GetKeyDown(KeyCode::Return)) EndEdit();
+}
+
+// Whether any editing key was pressed, whatever it did: the caret shows solid after each.
+bool InputField::HandleKeys() {
+    bool pressed = false;
+    if (Pressed(KeyCode::Backspace)) {
+        pressed = true;
+        if (edit_.EraseBefore()) Changed();
+    }
+    if (Pressed(KeyCode::Delete)) {
+        pressed = true;
+        if (edit_.EraseAfter()) Changed();
+    }
+    if (Pressed(KeyCode::LeftArrow)) {
+        pressed = true;
+        if (edit_.caret() > 0) edit_.MoveTo(edit_.caret() - 1);
+    }
+    if (Pressed(KeyCode::RightArrow)) {
+        pressed = true;
+        edit_.MoveTo(edit_.caret() + 1);
+    }
+    if (Pressed(KeyCode::Home)) {
+        pressed = true;
+        edit_.MoveTo(0);
+    }
+    if (Pressed(KeyCode::End)) {
+        pressed = true;
+        edit_.MoveTo(edit_.length());
+    }
+    return pressed;
 }
 
 bool InputField::Accepts(char32_t c) const {
@@ -76,42 +92,43 @@ bool InputField::Accepts(char32_t c) const {
         case ContentType::Standard:
             return true;
         case ContentType::IntegerNumber:
-            return IsDigit(c) || (c == U'-' && text_.empty());
         case ContentType::DecimalNumber:
-            return IsDigit(c) || (c == U'-' && text_.empty()) ||
-                   (c == U'.' && text_.find('.') == std::string::npos);
+            return AcceptsInNumber(c);
         case ContentType::Alphanumeric:
             return IsDigit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
     }
     return false;
 }
 
-void InputField::Type(const std::string& typed) {
-    std::string before = text_;
-    size_t count = CodePointCount(text_);
-    for (size_t i = 0; i < typed.size();) {
-        size_t length = 1;
-        const char32_t c = DecodeAt(typed, i, length);
-        const bool room = characterLimit <= 0 || count < static_cast<size_t>(characterLimit);
-        if (room && Accepts(c)) {
-            text_.append(typed, i, length);
-            ++count;
-        }
-        i += length;
-    }
-    if (text_ == before) return;
-    ShowText();
-    onValueChanged.Invoke(text_);
+bool InputField::AcceptsInNumber(char32_t c) const {
+    const std::string& text = edit_.text();
+    if (edit_.caret() == 0 && !text.empty() && text.front() == '-') return false;  // nothing before the sign
+    if (c == U'-') return edit_.caret() == 0;
+    if (c == U'.') return contentType == ContentType::DecimalNumber && text.find('.') == std::string::npos;
+    return IsDigit(c);
 }
 
-void InputField::Backspace() {
-    if (text_.empty()) return;
-    size_t end = text_.size() - 1;
-    while (end > 0 && IsContinuation(static_cast<unsigned char>(text_[end])))
-        --end;
-    text_.erase(end);
+void InputField::Type(const std::string& typed) {
+    bool changed = false;
+    Utf8Decoder decoder(typed);
+    char32_t c = 0;
+    while (decoder.Next(c)) {
+        const bool room = characterLimit <= 0 || edit_.length() < static_cast<size_t>(characterLimit);
+        if (!room || !Accepts(c)) continue;
+        edit_.Insert(c);
+        changed = true;
+    }
+    if (changed) Changed();
+}
+
+void InputField::Changed() {
     ShowText();
-    onValueChanged.Invoke(text_);
+    if (focused_) CaretMoved();
+    onValueChanged.Invoke(edit_.text());
+}
+
+void InputField::CaretMoved() {
+    if (InputCaret* caret = EnsureCaret()) caret->RestartBlink();
 }
 
 void InputField::EndEdit() {
@@ -119,13 +136,30 @@ void InputField::EndEdit() {
     focused_ = false;
     EventSystem* system = EventSystem::current();
     if (system != nullptr && system->currentSelectedGameObject() == gameObject()) system->ClearSelection();
-    onEndEdit.Invoke(text_);
+    onEndEdit.Invoke(edit_.text());
 }
 
 void InputField::ShowText() {
     if (textComponent != nullptr)
-        textComponent->SetText(password ? std::string(CodePointCount(text_), '*') : text_);
-    if (placeholder != nullptr) placeholder->SetEnabled(text_.empty());
+        textComponent->SetText(password ? std::string(edit_.length(), '*') : edit_.text());
+    if (placeholder != nullptr) placeholder->SetEnabled(edit_.text().empty());
+}
+
+// Made on the first edit, and again if the field was given another Text since.
+InputCaret* InputField::EnsureCaret() {
+    if (textComponent == nullptr) return nullptr;
+    Transform* parent = textComponent->transform();
+    InputCaret* caret = caret_.Get();
+    if (caret != nullptr && caret->transform()->parent() == parent) return caret;
+    if (caret != nullptr) Object::Destroy(caret->gameObject());
+    GameObject* object = GameObject::CreateWithTransform<RectTransform>("Caret", parent);
+    object->SetHidden(true);
+    RectTransform::Of(object->transform())->Stretch();
+    caret = object->AddComponent<InputCaret>();
+    caret->raycastTarget = false;
+    caret->Attach(this);
+    caret_ = caret;
+    return caret;
 }
 
 }  // namespace Engine

@@ -116,5 +116,27 @@ TEST_F(InputTest, KeysDownHeldUpAndReleasedWhenFocusIsLost) {
     EXPECT_FALSE(Input::GetKey(KeyCode::Space));
 }
 
+TEST_F(InputTest, AutoRepeatIsSeenOnlyAsARepeatOfAHeldKey) {
+    Input::InjectKeyDown(KeyCode::Backspace);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDownOrRepeat(KeyCode::Backspace)) << "the press itself";
+    Step();
+    EXPECT_FALSE(Input::GetKeyDownOrRepeat(KeyCode::Backspace)) << "held, nothing repeated";
+    Input::InjectKeyRepeat(KeyCode::Backspace);
+    Input::InjectKeyRepeat(KeyCode::Backspace);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDownOrRepeat(KeyCode::Backspace));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Backspace)) << "a repeat is not a new press";
+    Step();
+    EXPECT_FALSE(Input::GetKeyDownOrRepeat(KeyCode::Backspace)) << "one frame only";
+
+    Input::InjectKeyUp(KeyCode::Backspace);
+    Step();
+    Input::InjectKeyRepeat(KeyCode::Backspace);
+    Step();
+    EXPECT_FALSE(Input::GetKeyDownOrRepeat(KeyCode::Backspace)) << "a stray repeat of a released key";
+    EXPECT_FALSE(Input::GetKey(KeyCode::Backspace));
+}
+
 }  // namespace
 }  // namespace EngineTest

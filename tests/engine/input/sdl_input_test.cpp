@@ -85,7 +85,7 @@ TEST(SdlInput, ATouchCountsOnceAndOnlyTheFirstFingerIsThePointer) {
     EXPECT_TRUE(translator.Translate(Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f), box)) << "free again";
 }
 
-TEST(SdlInput, KeyRepeatsAndUnreadKeysAreDropped) {
+TEST(SdlInput, KeyRepeatsAreMarkedAndUnreadKeysAreDropped) {
     SdlInputTranslator translator;
     const Letterbox box;
     SDL_Event key{};
@@ -94,8 +94,12 @@ TEST(SdlInput, KeyRepeatsAndUnreadKeysAreDropped) {
     const auto escape = translator.Translate(key, box);
     ASSERT_TRUE(escape);
     EXPECT_EQ(escape->key, Engine::KeyCode::Escape);
+    EXPECT_FALSE(escape->repeat);
     key.key.repeat = 1;
-    EXPECT_FALSE(translator.Translate(key, box));
+    const auto repeated = translator.Translate(key, box);
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(repeated->type, InputEventType::KeyDown);
+    EXPECT_TRUE(repeated->repeat);
     key.key.repeat = 0;
     key.key.keysym.sym = SDLK_F7;
     EXPECT_FALSE(translator.Translate(key, box));
