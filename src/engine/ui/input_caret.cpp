@@ -71,7 +71,7 @@ const TextPenPosition& InputCaret::Measure(Text& text, size_t caret, glm::vec2 s
 void InputCaret::Populate(UiDrawList& list, const UiDrawContext& context) {
     const InputField* field = field_.Get();
     if (field == nullptr || !field->isActiveAndEnabled() || !field->isFocused()) return;
-    Text* text = field->textComponent;
+    Text* text = field->textComponent.Get();
     if (text == nullptr || !text->isActiveAndEnabled() || !BlinkOn()) return;
     RectTransform* textRect = text->rectTransform();
     if (textRect == nullptr) return;

@@ -39,6 +39,10 @@ void InputField::OnDeselect() {
     EndEdit();
 }
 
+void InputField::OnDisable() {
+    EndEdit();
+}
+
 void InputField::Start() {
     ShowText();
 }
@@ -140,14 +144,13 @@ void InputField::EndEdit() {
 }
 
 void InputField::ShowText() {
-    if (textComponent != nullptr)
-        textComponent->SetText(password ? std::string(edit_.length(), '*') : edit_.text());
-    if (placeholder != nullptr) placeholder->SetEnabled(edit_.text().empty());
+    if (textComponent) textComponent->SetText(password ? std::string(edit_.length(), '*') : edit_.text());
+    if (placeholder) placeholder->SetEnabled(edit_.text().empty());
 }
 
 // Made on the first edit, and again if the field was given another Text since.
 InputCaret* InputField::EnsureCaret() {
-    if (textComponent == nullptr) return nullptr;
+    if (!textComponent) return nullptr;
     Transform* parent = textComponent->transform();
     InputCaret* caret = caret_.Get();
     if (caret != nullptr && caret->transform()->parent() == parent) return caret;

@@ -33,8 +33,8 @@ enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
 class InputField : public Selectable {
     ENGINE_COMPONENT(InputField, "Engine.InputField")
 public:
-    Text* textComponent = nullptr;
-    Graphic* placeholder = nullptr;
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
     ContentType contentType = ContentType::Standard;
     int characterLimit = 0;  // 0: no limit
     bool password = false;
@@ -49,6 +49,8 @@ public:
 
     void OnSelect() override;
     void OnDeselect() override;
+    // Turning the field off mid-edit ends the edit, as losing the selection does.
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -37,6 +37,12 @@ protected:
         field_->onEndEdit.AddListener([this](const std::string& s) { ends_.push_back(s); });
         Step();
     }
+    // The world outlives this fixture's members: a field still focused at teardown ends its edit then.
+    void TearDown() override {
+        field_->onValueChanged.RemoveAllListeners();
+        field_->onEndEdit.RemoveAllListeners();
+        UiTest::TearDown();
+    }
     void Focus() {
         system_->QueueClick({200, 150});  // the field's centre
         Step();
@@ -82,6 +88,24 @@ protected:
     std::vector<std::string> changes_;
     std::vector<std::string> ends_;
 };
+
+TEST_F(InputFieldTest, TurningTheFieldOffEndsTheEditAndADestroyedTextIsLetGo) {
+    Focus();
+    Type("ab");
+    field_->SetEnabled(false);
+    EXPECT_FALSE(field_->isFocused());
+    EXPECT_EQ(ends_, (std::vector<std::string>{"ab"}));
+    EXPECT_EQ(system_->currentSelectedGameObject(), nullptr);
+    field_->SetEnabled(true);
+    Type("c");
+    EXPECT_EQ(field_->text(), "ab") << "typing needs a new click";
+
+    Object::Destroy(field_->textComponent->gameObject());
+    Step();
+    field_->SetText("later");  // no text to show it in any more; nothing to crash on
+    EXPECT_FALSE(field_->textComponent);
+    EXPECT_EQ(field_->text(), "later");
+}
 
 TEST_F(InputFieldTest, AClickFocusesTypingEditsAndEnterEndsTheEdit) {
     Type("ignored");
