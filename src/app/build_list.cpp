@@ -4,7 +4,7 @@
 
 namespace Virelo {
 
-std::vector<Engine::SceneDefinition> BuildList(std::shared_ptr<ProjectInitSettings> settings) {
+std::vector<Engine::SceneDefinition> BuildList(const std::shared_ptr<ProjectInitSettings>& settings) {
     return {
         {"Startup", [settings](const Engine::Scene&) { BuildStartupScene(settings); }},
         {"Game", [](const Engine::Scene&) {}},  // filled by the game flow

@@ -10,6 +10,6 @@ namespace Virelo {
 
 class ProjectInitSettings;
 
-std::vector<Engine::SceneDefinition> BuildList(std::shared_ptr<ProjectInitSettings> settings);
+std::vector<Engine::SceneDefinition> BuildList(const std::shared_ptr<ProjectInitSettings>& settings);
 
 }  // namespace Virelo
