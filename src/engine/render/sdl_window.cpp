@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
+#include "engine/platform/platform_services.h"
 
 namespace Engine {
 namespace {
@@ -58,6 +59,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(ScreenSize logical, const std::string
 
 namespace {
 
+int DisplayHz(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return 60;
+    return mode.refresh_rate;
+}
+
 ScreenSize WindowSize(SDL_Window* window) {
     int width = 0;
     int height = 0;
@@ -71,6 +78,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, ScreenSize logi
     : window_(window),
       renderer_(renderer),
       vsync_(vsync),
+      displayHz_(DisplayHz(window)),
       events_(logical, WindowSize(window)),
       lastPump_(std::chrono::steady_clock::now()) {}
 
@@ -86,12 +94,21 @@ void SdlWindow::PumpEvents(World& world) {
     Pace();
 }
 
+std::chrono::nanoseconds SdlWindow::SleepPeriod() const {
+    constexpr int kDefaultRate = 60;
+    const int target = PlatformServices::Screen().TargetFrameRate();
+    const int rate = target > 0 ? target : kDefaultRate;
+    if (vsync_ && !events_.minimized() && rate >= displayHz_) return std::chrono::nanoseconds(0);
+    return std::chrono::nanoseconds(1'000'000'000LL / rate);
+}
+
 void SdlWindow::Pace() {
-    if (vsync_ && !events_.minimized()) {
+    const std::chrono::nanoseconds period = SleepPeriod();
+    if (period.count() == 0) {
         lastPump_ = std::chrono::steady_clock::now();
         return;
     }
-    const auto next = lastPump_ + std::chrono::microseconds(16667);
+    const auto next = lastPump_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
     std::this_thread::sleep_until(next);
     lastPump_ = std::max(next, std::chrono::steady_clock::now());
 }

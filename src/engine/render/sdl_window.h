@@ -1,7 +1,9 @@
 // The game's window: resizable, showing the logical phone screen scaled to fit with letterbox bars, drawn
 // by a vsync'd renderer (a software one if no accelerated renderer can be had). In frame step 1 it drains
-// SDL's events into its WindowEventHandler (quit, focus, size, input). While minimised, or without vsync,
-// the pump sleeps out the rest of a 60 Hz frame so the loop does not spin.
+// SDL's events into its WindowEventHandler (quit, focus, size, input). Pacing: vsync paces a visible
+// window at the display's rate; when the game's target frame rate is lower, while minimised, or without
+// vsync, the pump sleeps out the rest of a frame at the target rate (60 when the platform default is
+// asked for), so the loop never spins.
 #pragma once
 
 #include <chrono>
@@ -35,10 +37,13 @@ public:
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, ScreenSize logical, bool vsync);
     void Pace();
+    // The period the pump sleeps to, or zero when vsync alone paces the frame.
+    std::chrono::nanoseconds SleepPeriod() const;
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool vsync_;
+    int displayHz_ = 60;
     WindowEventHandler events_;
     std::chrono::steady_clock::time_point lastPump_;
 };
