@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log/debug.h"
+#include "framework/utils/prefabs_weighted_list.h"
 #include "support/test_world.h"
 
 namespace Virelo {
@@ -36,8 +37,8 @@ TEST_F(WeightedListTest, PicksInProportionToTheWeights) {
 }
 
 TEST_F(WeightedListTest, ItemsOfWeightZeroBeforeTheFirstWeightedOneAreNotPicked) {
-    const WeightedList<std::string> list({{0.0f, "a"}, {0.0f, "b"}, {5.0f, "c"}});
-    EXPECT_EQ(Tally(list, 500), (std::map<std::string, int>{{"c", 500}}));
+    const PrefabsWeightedList templates({{0.0f, "Barrel"}, {0.0f, "Crate"}, {5.0f, "Wall"}});
+    EXPECT_EQ(Tally(templates, 500), (std::map<std::string, int>{{"Wall", 500}}));
 }
 
 TEST_F(WeightedListTest, AnEmptyListLogsAnErrorAndGivesTheDefault) {
