@@ -1,0 +1,14 @@
+#include "framework/utils/scene_object.h"
+
+namespace Virelo {
+
+void SceneObject::OnBeforeSerialize() {
+    if (scene.has_value()) {
+        name = *scene;
+        return;
+    }
+    name.clear();
+    path.clear();
+}
+
+}  // namespace Virelo
