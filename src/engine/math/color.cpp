@@ -15,7 +15,9 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A NaN channel (a colour lerped with a NaN factor) reads as 0 rather than an unspecified byte.
 uint8_t ToByte(float channel) {
+    if (std::isnan(channel)) return 0;
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -35,6 +37,8 @@ TEST(Color, HexAndBytesRoundTrip) {
     EXPECT_EQ(Color::FromBytes(1, 2, 3, 4).ToBytes(), (std::array<uint8_t, 4>{1, 2, 3, 4}));
     // Out-of-range channels clamp; halves round up.
     EXPECT_EQ((Color{2.0f, -1.0f, 0.5f, 1.0f}).ToBytes(), (std::array<uint8_t, 4>{255, 0, 128, 255}));
+    EXPECT_EQ((Color{std::nanf(""), 1.0f, 0.0f, 1.0f}).ToBytes(), (std::array<uint8_t, 4>{0, 255, 0, 255}))
+        << "a NaN channel reads as 0";
 }
 
 TEST(Color, LerpBlendsEveryChannelWithClampedT) {
