@@ -40,8 +40,9 @@ long PeakResidentKiB() {
     return usage.ru_maxrss;  // KiB on Linux
 }
 
+// Pictures are drawn by the build's picture generator, not kept with the authored content.
 std::filesystem::path SpriteFolder() {
-    return std::filesystem::path(KESTRUN_ASSETS_DIR) / "sprites";
+    return KESTRUN_SPRITES_DIR;
 }
 
 enum class Presentation { Headless, PacedHeadless, Window, Screenshot };
