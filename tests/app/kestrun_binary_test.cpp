@@ -72,10 +72,25 @@ TEST(KestrunBinary, ScreenshotWritesAPngOfTheLogicalScreenAndQuitsInOrder) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(nlohmann::json::parse(LastLine(run.output)).at("frames"), 3);
 
-    SDL_Surface* picture = IMG_Load(path.c_str());
-    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->w, 270);
     EXPECT_EQ(picture->h, 480);
+    // The loading screen: its dark background in a corner, and its white label across the middle row.
+    auto pixel = [picture](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
+        return std::array<int, 3>{row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    };
+    const std::array<int, 3> corner = pixel(5, 5);
+    EXPECT_LT(corner[0], 60);
+    EXPECT_GT(corner[2], corner[0]) << "a dark blue background";
+    int bright = 0;
+    for (int x = 0; x < picture->w; ++x)
+        bright += pixel(x, 240)[0] > 200 ? 1 : 0;
+    EXPECT_GT(bright, 5) << "the label's white letters";
     SDL_FreeSurface(picture);
 }
 
