@@ -8,8 +8,8 @@ std::unique_ptr<GlobalSave> DefaultSaveWrapper::Load(const std::string& fileName
     return Serializer::Load(fileName, false);
 }
 
-Engine::PlatformResult DefaultSaveWrapper::Save(const std::filesystem::path& folder, const std::string& fileName,
-                                                std::string_view bytes) const {
+Engine::PlatformResult DefaultSaveWrapper::Save(const std::filesystem::path& folder,
+                                                const std::string& fileName, std::string_view bytes) const {
     return Serializer::Save(folder, fileName, bytes, writer_);
 }
 

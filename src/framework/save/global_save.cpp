@@ -48,8 +48,9 @@ bool GlobalSave::KeyMatches(SavedDataContainer& container, std::string_view key)
         return true;
     }
     if (container.key() == key) return true;
-    Engine::Debug::LogErrorf("[GlobalSave] Keys \"{}\" and \"{}\" have the same hash: {}; \"{}\" gets no save object",
-                             container.key(), key, container.hash(), key);
+    Engine::Debug::LogErrorf(
+        "[GlobalSave] Keys \"{}\" and \"{}\" have the same hash: {}; \"{}\" gets no save object",
+        container.key(), key, container.hash(), key);
     return false;
 }
 
@@ -63,8 +64,9 @@ void GlobalSave::LogWrongType(const SavedDataContainer& container, std::string_v
 }
 
 bool GlobalSave::Put(SavedDataContainer container) {
-    const auto existing = std::find_if(containers_.begin(), containers_.end(),
-                                       [&](const SavedDataContainer& c) { return c.hash() == container.hash(); });
+    const auto existing =
+        std::find_if(containers_.begin(), containers_.end(),
+                     [&](const SavedDataContainer& c) { return c.hash() == container.hash(); });
     const bool replaced = existing != containers_.end();
     if (replaced) containers_.erase(existing);
     containers_.push_back(std::move(container));

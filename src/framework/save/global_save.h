@@ -95,8 +95,9 @@ void GlobalSave::Register(int32_t hash, std::shared_ptr<T> object) {
         return;
     }
     const bool replaced = Put(SavedDataContainer(hash, std::move(object), SaveTypeOf<T>()));
-    LogLookup(replaced ? "Replaced save object with new instance of type" : "Registered new save object of type",
-              T::kSaveTypeName, hash);
+    LogLookup(
+        replaced ? "Replaced save object with new instance of type" : "Registered new save object of type",
+        T::kSaveTypeName, hash);
 }
 
 template <SaveObjectType T>

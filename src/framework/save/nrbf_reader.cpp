@@ -258,13 +258,15 @@ bool NrbfReader::ReadMemberType(NrbfBinaryType type, NrbfMember& member) {
         }
         case NrbfBinaryType::SystemClass: {
             std::string_view className;
-            if (!cursor_.ReadLengthPrefixedString(className)) return Fail("a type name does not fit the stream");
+            if (!cursor_.ReadLengthPrefixedString(className))
+                return Fail("a type name does not fit the stream");
             return true;
         }
         case NrbfBinaryType::Class: {
             std::string_view className;
             int32_t library = 0;
-            if (!cursor_.ReadLengthPrefixedString(className)) return Fail("a type name does not fit the stream");
+            if (!cursor_.ReadLengthPrefixedString(className))
+                return Fail("a type name does not fit the stream");
             if (!cursor_.ReadInt32(library)) return Truncated();
             return RequireLibrary(library);
         }

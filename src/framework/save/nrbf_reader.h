@@ -71,10 +71,10 @@ private:
     NrbfDocument document_;
     std::string error_;
     int32_t rootId_ = 0;
-    std::vector<uint32_t> indexById_;               // object index + 1 by positive id; 0 where none
-    std::vector<int32_t> libraries_;                // ids of the libraries read so far
+    std::vector<uint32_t> indexById_;  // object index + 1 by positive id; 0 where none
+    std::vector<int32_t> libraries_;   // ids of the libraries read so far
     std::vector<std::pair<int32_t, uint32_t>> classDefinitions_;  // object id -> class, for ClassWithId
-    std::vector<uint32_t> pendingReferences_;       // value slots that still hold an id
+    std::vector<uint32_t> pendingReferences_;                     // value slots that still hold an id
 };
 
 }  // namespace Virelo

@@ -151,7 +151,9 @@ void SaveController::WriteRecord(const GlobalSave& save, const std::string& file
     const std::filesystem::path& folder = Serializer::DataFolder();
     if (useThread && wrapper->UseThreads() && state.writer != nullptr) {
         state.writer->Enqueue(
-            [wrapper, folder, fileName, bytes = std::move(bytes)] { return wrapper->Save(folder, fileName, bytes); },
+            [wrapper, folder, fileName, bytes = std::move(bytes)] {
+                return wrapper->Save(folder, fileName, bytes);
+            },
             [isGameSave](const Engine::PlatformResult& result) { OnWriteFinished(result, isGameSave); });
         return;
     }

@@ -68,7 +68,8 @@ private:
     static void LogNotInitialized();
     static void Load(float time);
     static void InitClear(float time);
-    static void WriteRecord(const GlobalSave& save, const std::string& fileName, bool useThread, bool isGameSave);
+    static void WriteRecord(const GlobalSave& save, const std::string& fileName, bool useThread,
+                            bool isGameSave);
     static void OnWriteFinished(const Engine::PlatformResult& result, bool isGameSave);
     static void StopWriter();
     static void FinishAtQuit();

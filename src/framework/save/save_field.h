@@ -3,8 +3,8 @@
 //   class LevelNumberSave final : public ISaveObject {
 //   public:
 //       static constexpr std::string_view kSaveTypeName = "LevelNumberSave";
-//       static constexpr auto SaveFields() { return std::tuple{Field("levelNumber", &LevelNumberSave::levelNumber)}; }
-//       int levelNumber = 0;
+//       static constexpr auto SaveFields() { return std::tuple{Field("levelNumber",
+//       &LevelNumberSave::levelNumber)}; } int levelNumber = 0;
 //   };
 //
 // The JSON keys are the given names, written in declaration order. A nested record declares SaveFields()
@@ -31,14 +31,16 @@ constexpr SaveField<Owner, Member> Field(std::string_view name, Member Owner::*m
 }
 
 template <typename T>
-concept HasSaveFields = requires { T::SaveFields(); };
+concept HasSaveFields = requires {
+    T::SaveFields();
+};
 
 // What SaveController can hand out: a default-constructible save object with a declared class name (for
 // the log) and declared fields.
 template <typename T>
-concept SaveObjectType = std::derived_from<T, ISaveObject> && std::default_initializable<T> &&
-                         HasSaveFields<T> && requires {
-                             { T::kSaveTypeName } -> std::convertible_to<std::string_view>;
-                         };
+concept SaveObjectType =
+    std::derived_from<T, ISaveObject> && std::default_initializable<T> && HasSaveFields<T> && requires {
+    { T::kSaveTypeName } -> std::convertible_to<std::string_view>;
+};
 
 }  // namespace Virelo

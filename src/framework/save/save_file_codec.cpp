@@ -82,7 +82,8 @@ public:
         const NrbfValue* array = document_.Member(root, "saveObjects");
         if (array == nullptr || array->kind == NrbfValue::Kind::Null) return std::nullopt;
         const NrbfObject* elements = document_.ObjectOf(*array);
-        if (elements == nullptr || elements->kind != NrbfObject::Kind::Array) return "saveObjects is not an array";
+        if (elements == nullptr || elements->kind != NrbfObject::Kind::Array)
+            return "saveObjects is not an array";
         for (const NrbfValue& element : document_.Values(*elements)) {
             if (element.kind == NrbfValue::Kind::Null) continue;
             const NrbfObject* container = document_.ObjectOf(element);
@@ -115,7 +116,8 @@ private:
         std::optional<std::string> json;
         if (jsonMember_ && values[*jsonMember_].kind != NrbfValue::Kind::Null) {
             const NrbfObject* text = document_.ObjectOf(values[*jsonMember_]);
-            if (text == nullptr || text->kind != NrbfObject::Kind::String) return "a container's json is not a string";
+            if (text == nullptr || text->kind != NrbfObject::Kind::String)
+                return "a container's json is not a string";
             json.emplace(text->text);
         }
         save.AddLoadedContainer(hash, std::move(json));

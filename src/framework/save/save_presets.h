@@ -8,7 +8,8 @@ namespace Virelo {
 
 class SavePresets {
 public:
-    static void CreatePreset(std::string_view /*presetName*/, std::string_view /*folder*/, std::string_view /*id*/) {}
+    static void CreatePreset(std::string_view /*presetName*/, std::string_view /*folder*/,
+                             std::string_view /*id*/) {}
 };
 
 }  // namespace Virelo

@@ -58,8 +58,7 @@ struct SaveValue<bool> {
 };
 
 template <typename T>
-requires std::integral<T> && (!std::same_as<T, bool>)
-struct SaveValue<T> {
+requires std::integral<T> &&(!std::same_as<T, bool>)struct SaveValue<T> {
     static nlohmann::ordered_json Write(T value) { return value; }
     static bool Read(const nlohmann::json& json, T& value, SaveReadProblem& problem) {
         if (json.is_number_unsigned()) return Fits(json.get<uint64_t>(), value, problem);
@@ -94,7 +93,9 @@ template <typename T>
 requires std::is_enum_v<T>
 struct SaveValue<T> {
     using Number = std::underlying_type_t<T>;
-    static nlohmann::ordered_json Write(T value) { return SaveValue<Number>::Write(static_cast<Number>(value)); }
+    static nlohmann::ordered_json Write(T value) {
+        return SaveValue<Number>::Write(static_cast<Number>(value));
+    }
     static bool Read(const nlohmann::json& json, T& value, SaveReadProblem& problem) {
         Number number{};
         if (!SaveValue<Number>::Read(json, number, problem)) return false;
@@ -199,7 +200,8 @@ struct SaveValue<T> {
 
 private:
     template <typename Member>
-    static void WriteField(const T& record, const SaveField<T, Member>& field, nlohmann::ordered_json& object) {
+    static void WriteField(const T& record, const SaveField<T, Member>& field,
+                           nlohmann::ordered_json& object) {
         object[std::string(field.name)] = SaveValue<Member>::Write(record.*field.member);
     }
 

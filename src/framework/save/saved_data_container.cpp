@@ -16,9 +16,10 @@ void SavedDataContainer::Flush() {
 }
 
 void SavedDataContainer::LogUnreadable(std::string_view typeName, std::string_view why) const {
-    Engine::Debug::LogErrorf("[GlobalSave] Save object of type {} with hash: {} could not be read ({}); it starts "
-                             "with its defaults",
-                             typeName, hash_, why);
+    Engine::Debug::LogErrorf(
+        "[GlobalSave] Save object of type {} with hash: {} could not be read ({}); it starts "
+        "with its defaults",
+        typeName, hash_, why);
 }
 
 }  // namespace Virelo

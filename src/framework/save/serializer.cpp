@@ -142,19 +142,21 @@ Engine::PlatformResult Serializer::Save(const std::filesystem::path& folder, con
 void Serializer::MoveAside(const std::filesystem::path& file, std::string_view reason) {
     int error = 0;
     for (int n = 0; n < kMaxAsideNames; ++n) {
-        const std::filesystem::path aside =
-            n == 0 ? fmt::format("{}.corrupt", file.string()) : fmt::format("{}.corrupt.{}", file.string(), n);
+        const std::filesystem::path aside = n == 0 ? fmt::format("{}.corrupt", file.string())
+                                                   : fmt::format("{}.corrupt.{}", file.string(), n);
         if (RenameNoReplace(file, aside, error)) {
-            Engine::Debug::LogErrorf("[Serializer] The save file \"{}\" cannot be read ({}); it was kept as \"{}\" "
-                                     "and a new save begins",
-                                     file.string(), reason, aside.string());
+            Engine::Debug::LogErrorf(
+                "[Serializer] The save file \"{}\" cannot be read ({}); it was kept as \"{}\" "
+                "and a new save begins",
+                file.string(), reason, aside.string());
             return;
         }
         if (error != EEXIST) break;
     }
-    Engine::Debug::LogErrorf("[Serializer] The save file \"{}\" cannot be read ({}) nor moved aside ({}); a new save "
-                             "begins and the next save replaces it",
-                             file.string(), reason, std::strerror(error));
+    Engine::Debug::LogErrorf(
+        "[Serializer] The save file \"{}\" cannot be read ({}) nor moved aside ({}); a new save "
+        "begins and the next save replaces it",
+        file.string(), reason, std::strerror(error));
 }
 
 }  // namespace Virelo

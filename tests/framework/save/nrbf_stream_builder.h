@@ -16,7 +16,8 @@ inline std::string Bytes(std::string_view hex) {
     int high = -1;
     for (char digit : hex) {
         if (std::isspace(static_cast<unsigned char>(digit))) continue;
-        const int value = std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : std::toupper(digit) - 'A' + 10;
+        const int value =
+            std::isdigit(static_cast<unsigned char>(digit)) ? digit - '0' : std::toupper(digit) - 'A' + 10;
         if (high < 0) {
             high = value;
         } else {

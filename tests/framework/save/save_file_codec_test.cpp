@@ -22,9 +22,9 @@ using Virelo::SaveFileCodec;
 using namespace NrbfStream;
 
 // The names of the classes of the program that wrote the fixtures (tests/fixtures/save/README.md).
-const Virelo::SaveFileNames kFixtureNames{"SaveFixtureMaker, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-                                          "Fixtures.GlobalSave", "Fixtures.SavedDataContainer",
-                                          "Fixtures.SavedDataContainer[]"};
+const Virelo::SaveFileNames kFixtureNames{
+    "SaveFixtureMaker, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null", "Fixtures.GlobalSave",
+    "Fixtures.SavedDataContainer", "Fixtures.SavedDataContainer[]"};
 
 // 2024-01-02 03:04:05 on the local clock.
 constexpr uint64_t kExitTime = 0x88DC0B3F7ABFC080ull;
@@ -75,13 +75,14 @@ TEST_F(SaveFileCodecTest, WritesOurNamesAndIds) {
         Bytes("0C 02000000") + Lps("Kestrun, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null") +
         Bytes("05 01000000") + Lps("Virelo.GlobalSave") + Bytes("05000000") + Lps("saveObjects") +
         Lps("gameTime") + Lps("lastExitTime") + Lps("startTimeMark") + Lps("currentTimeMark") +
-        Bytes("04 00 00 00 00") + Lps("Virelo.SavedDataContainer[]") + Bytes("02000000 0B 0D 0B 0B 02000000") +
+        Bytes("04 00 00 00 00") + Lps("Virelo.SavedDataContainer[]") +
+        Bytes("02000000 0B 0D 0B 0B 02000000") +
         Bytes("09 03000000  0000803F  80C0BF7A3F0BDC88  00000000  00000000") +  // the members' values
         Bytes("07 03000000 00 01000000 01000000 04") + Lps("Virelo.SavedDataContainer") + Bytes("02000000") +
         Bytes("09 04000000") +  // the array's one element
         Bytes("05 04000000") + Lps("Virelo.SavedDataContainer") + Bytes("03000000") + Lps("hash") +
-        Lps("json") + Lps("restored") + Bytes("00 01 00 08 01 02000000") +
-        Bytes("FEFFFFFF 06 05000000") + Lps("{}") + Bytes("00") +  // hash -2, the JSON as string 5, not restored
+        Lps("json") + Lps("restored") + Bytes("00 01 00 08 01 02000000") + Bytes("FEFFFFFF 06 05000000") +
+        Lps("{}") + Bytes("00") +  // hash -2, the JSON as string 5, not restored
         Bytes("0B");
     ExpectSameBytes(SaveFileCodec::Encode(save), expected);
 }
@@ -99,7 +100,9 @@ TEST_F(SaveFileCodecTest, ReadsFilesTheDotNetFormatterWrote) {
         {"basic.save",
          12.5f,
          kExitTime,
-         {{1001, R"({"levelNumber":7})"}, {-2002, R"({"value":0.1,"count":9007199254740993})"}, {3003, R"({"value":true})"}}},
+         {{1001, R"({"levelNumber":7})"},
+          {-2002, R"({"value":0.1,"count":9007199254740993})"},
+          {3003, R"({"value":true})"}}},
         // The list working copy first (forward references, shared containers, its spare capacity a run of
         // nulls), nulls inside the array, a JSON string shared by two containers, a null JSON, UTF-8 text.
         {"list_nulls.save",
@@ -132,8 +135,8 @@ TEST_F(SaveFileCodecTest, ReadsBackWhatItWrites) {
     GlobalSave save;
     save.AddLoadedContainer(1, std::nullopt);
     save.AddLoadedContainer(INT32_MIN, "");
-    save.AddLoadedContainer(INT32_MAX, std::string(200, 'a'));      // two-byte length prefix
-    save.AddLoadedContainer(0, std::string(20000, 'b'));            // three-byte length prefix
+    save.AddLoadedContainer(INT32_MAX, std::string(200, 'a'));                   // two-byte length prefix
+    save.AddLoadedContainer(0, std::string(20000, 'b'));                         // three-byte length prefix
     save.AddLoadedContainer(5, "{\"text\":\"\xE2\x9C\x93 \xF0\x9F\x98\x80\"}");  // three- and four-byte UTF-8
     save.gameTime = -0.0f;
     save.lastExitTime = DotNetDateTime::FromRaw(0x48D0000000000000ull);  // a UTC time
@@ -160,7 +163,8 @@ TEST_F(SaveFileCodecTest, RefusesEveryTruncationOfAFile) {
 
 // A chain of `depth` objects, each the only member of the one before.
 std::string NestedChain(int depth) {
-    std::string chain = Bytes("05 0A000000") + Lps("Node") + Bytes("01000000") + Lps("next") + Bytes("02 02000000");
+    std::string chain =
+        Bytes("05 0A000000") + Lps("Node") + Bytes("01000000") + Lps("next") + Bytes("02 02000000");
     for (int i = 1; i < depth; ++i)
         chain += Bytes("01") + I32(10 + i) + Bytes("0A000000");
     return chain + Bytes("0A");
@@ -179,9 +183,11 @@ TEST_F(SaveFileCodecTest, RefusesDamagedFilesWithAReason) {
                Bytes("02 02000000") + value;
     };
     auto container = [](int32_t id, const std::string& json) {
-        return Bytes("05") + I32(id) + Lps("C") + Bytes("01000000") + Lps("json") + Bytes("02 02000000") + json;
+        return Bytes("05") + I32(id) + Lps("C") + Bytes("01000000") + Lps("json") + Bytes("02 02000000") +
+               json;
     };
-    const std::string oneContainer = Bytes("10 03000000 01000000") + container(4, Bytes("06 05000000") + Lps("{}"));
+    const std::string oneContainer =
+        Bytes("10 03000000 01000000") + container(4, Bytes("06 05000000") + Lps("{}"));
     {
         // The scaffold itself is a good file.
         const auto decoded = SaveFileCodec::Decode(root("saveObjects", oneContainer) + End());
@@ -195,21 +201,25 @@ TEST_F(SaveFileCodecTest, RefusesDamagedFilesWithAReason) {
         {"not a header first", Bytes("01") + Header().substr(1) + End(), "does not start with a header"},
         {"format version 2.0", Bytes("00 01000000 FFFFFFFF 02000000 00000000") + End(), "version 2.0"},
         {"a method call record", Header() + Bytes("15") + End(), "record 0x15"},
-        {"a class without member types", Header() + Library() + Bytes("02 01000000") + Lps("G") + Bytes("00000000") +
-                                             End(),
-         "record 0x02"},
-        {"a string longer than the file", Header() + Bytes("06 01000000 FFFFFFFF07") + End(), "string does not fit"},
-        {"a length prefix of six bytes", Header() + Bytes("06 01000000 FFFFFFFFFF01") + End(), "string does not fit"},
-        {"two billion members", Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("FFFFFF7F") + End(),
+        {"a class without member types",
+         Header() + Library() + Bytes("02 01000000") + Lps("G") + Bytes("00000000") + End(), "record 0x02"},
+        {"a string longer than the file", Header() + Bytes("06 01000000 FFFFFFFF07") + End(),
+         "string does not fit"},
+        {"a length prefix of six bytes", Header() + Bytes("06 01000000 FFFFFFFFFF01") + End(),
+         "string does not fit"},
+        {"two billion members",
+         Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("FFFFFF7F") + End(),
          "members do not fit"},
-        {"a negative member count", Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("FFFFFFFF") + End(),
+        {"a negative member count",
+         Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("FFFFFFFF") + End(),
          "negative count"},
         {"a billion nulls", root("saveObjects", Bytes("10 03000000 00000040 0E 00000040")) + End(),
          "more members and elements"},
         {"a rectangular array of 2^40 elements",
-         root("saveObjects", Bytes("07 03000000 02 02000000 00000100 00000100 02")) + End(), "larger than a save"},
-        {"a primitive array longer than the file", root("saveObjects", Bytes("0F 03000000 00000010 08")) + End(),
-         "ends early"},
+         root("saveObjects", Bytes("07 03000000 02 02000000 00000100 00000100 02")) + End(),
+         "larger than a save"},
+        {"a primitive array longer than the file",
+         root("saveObjects", Bytes("0F 03000000 00000010 08")) + End(), "ends early"},
         {"a null run longer than its array", root("saveObjects", Bytes("10 03000000 02000000 0D 03")) + End(),
          "does not fit its array"},
         {"an empty null run", root("saveObjects", Bytes("10 03000000 02000000 0D 00 0D 02")) + End(),
@@ -219,23 +229,28 @@ TEST_F(SaveFileCodecTest, RefusesDamagedFilesWithAReason) {
         {"object id 0", root("saveObjects", Bytes("06 00000000") + Lps("x")) + End(), "object id 0"},
         {"a reference to a missing object", root("saveObjects", Bytes("09 07000000")) + End(),
          "does not hold"},
-        {"a reference to id -1", root("saveObjects", Bytes("09 FFFFFFFF")) + End(), "reference to object id -1"},
+        {"a reference to id -1", root("saveObjects", Bytes("09 FFFFFFFF")) + End(),
+         "reference to object id -1"},
         {"a library used before it is defined",
          Header() + Bytes("05 01000000") + Lps("G") + Bytes("00000000 09000000") + End(), "library 9"},
         {"a library id defined twice", Header() + Library() + Library() + End(), "defined twice"},
         {"class metadata that was never defined", root("saveObjects", Bytes("01 03000000 63000000")) + End(),
          "metadata 99"},
         {"an unknown member kind",
-         Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("01000000") + Lps("m") + Bytes("09") + End(),
+         Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("01000000") + Lps("m") + Bytes("09") +
+             End(),
          "member kind 9"},
-        {"primitive type 4", Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("01000000") + Lps("m") +
-                                 Bytes("00 04 02000000 00000000") + End(),
+        {"primitive type 4",
+         Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("01000000") + Lps("m") +
+             Bytes("00 04 02000000 00000000") + End(),
          "primitive type 4"},
         {"nesting deeper than 64", root("x", NestedChain(100)) + End(), "nested too deeply"},
         {"no end record", root("saveObjects", Bytes("0A")), "ends early"},
-        {"bytes after the end record", root("saveObjects", Bytes("0A")) + End() + Bytes("00"), "follow the end"},
+        {"bytes after the end record", root("saveObjects", Bytes("0A")) + End() + Bytes("00"),
+         "follow the end"},
         {"a root that is not there", Header(5) + Library() + End(), "root object 5"},
-        {"a root that is a string", Header() + Bytes("06 01000000") + Lps("G") + End(), "not a class instance"},
+        {"a root that is a string", Header() + Bytes("06 01000000") + Lps("G") + End(),
+         "not a class instance"},
         {"saveObjects that refers to the root", root("saveObjects", Bytes("09 01000000")) + End(),
          "saveObjects is not an array"},
         {"an array that holds itself", root("saveObjects", Bytes("10 03000000 01000000 09 03000000")) + End(),
@@ -248,8 +263,8 @@ TEST_F(SaveFileCodecTest, RefusesDamagedFilesWithAReason) {
              Bytes("00 08 02000000 05000000") + End(),
          "gameTime is not a Single"},
         {"a hash stored as a string",
-         root("saveObjects", Bytes("10 03000000 01000000 05 04000000") + Lps("C") + Bytes("01000000") + Lps("hash") +
-                                 Bytes("01 02000000 06 05000000") + Lps("7")) +
+         root("saveObjects", Bytes("10 03000000 01000000 05 04000000") + Lps("C") + Bytes("01000000") +
+                                 Lps("hash") + Bytes("01 02000000 06 05000000") + Lps("7")) +
              End(),
          "hash is not an Int32"},
     };
