@@ -1,5 +1,6 @@
 #include "framework/save/base_save_wrapper.h"
 
+#include "engine/core/startup_stages.h"
 #include "framework/save/default_save_wrapper.h"
 
 namespace Virelo {
@@ -9,6 +10,10 @@ std::shared_ptr<BaseSaveWrapper>& Installed() {
     static std::shared_ptr<BaseSaveWrapper> wrapper;
     return wrapper;
 }
+
+// A store installed by one test must not reach the next.
+const Engine::StartupHookRegistration kDefaultAtStartup(Engine::StartupStage::Earliest, "Save store",
+                                                        [] { Installed().reset(); });
 
 }  // namespace
 

@@ -50,8 +50,6 @@ void ResetState() {
     if (state.writer != nullptr) state.writer->Stop(kQuitWriteLimit);
     state = State();
     SaveLoadedEvent().Clear();
-    Serializer::ClearCache();
-    BaseSaveWrapper::SetCurrent(nullptr);
 }
 
 const Engine::StartupHookRegistration kResetAtStartup(Engine::StartupStage::Earliest, "Save controller reset",

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/startup_stages.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/unique_fd.h"
@@ -25,6 +26,10 @@ std::filesystem::path& CachedFolder() {
     static std::filesystem::path folder;
     return folder;
 }
+
+// Each run (and each test) may have another data folder.
+const Engine::StartupHookRegistration kClearAtStartup(Engine::StartupStage::Earliest, "Save folder cache",
+                                                      [] { CachedFolder().clear(); });
 
 struct FileRead {
     int error = 0;  // errno of the failing call; 0 on success

@@ -3,40 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
 
 #include "framework/save/save_file_codec.h"
 #include "framework/save/save_test_files.h"
+#include "framework/save/scoped_time_zone.h"
 
 namespace VireloTest {
 namespace {
 
 using namespace std::chrono;
 using Virelo::DotNetDateTime;
-
-// Puts the process in a time zone for one test.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) {
-        if (const char* previous = std::getenv("TZ")) previous_ = previous;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ScopedTimeZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
 
 Engine::LocalDateTime Moment(sys_seconds instant, seconds offset) {
     Engine::LocalDateTime moment;
