@@ -30,6 +30,7 @@ public:
     const std::vector<SavedDataContainer>& containers() const { return containers_; }
     // A container as read from a file.
     void AddLoadedContainer(int32_t hash, std::optional<std::string> json);
+    void ReserveContainers(size_t count) { containers_.reserve(count); }
 
     // After loading: no container has a live object yet, and both time marks are `timeMark`.
     void Init(float timeMark);

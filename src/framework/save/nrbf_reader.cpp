@@ -75,8 +75,9 @@ bool NrbfReader::Fail(std::string_view what) {
 }
 
 bool NrbfReader::Run() {
-    document_.objects_.reserve(cursor_.Remaining() / 32 + 4);
-    document_.values_.reserve(cursor_.Remaining() / 8 + 8);
+    document_.objects_.reserve(cursor_.Remaining() / 96 + 8);
+    document_.values_.reserve(cursor_.Remaining() / 48 + 8);
+    indexById_.reserve(std::min(cursor_.Remaining() / 96 + 8, static_cast<size_t>(limits_.maxId) + 1));
     if (!ReadHeader()) return false;
     for (;;) {
         uint8_t record = 0;
@@ -258,15 +259,17 @@ bool NrbfReader::ReadMemberType(NrbfBinaryType type, NrbfMember& member) {
         }
         case NrbfBinaryType::SystemClass: {
             std::string_view className;
-            if (!cursor_.ReadLengthPrefixedString(className))
+            if (!cursor_.ReadLengthPrefixedString(className)) {
                 return Fail("a type name does not fit the stream");
+            }
             return true;
         }
         case NrbfBinaryType::Class: {
             std::string_view className;
             int32_t library = 0;
-            if (!cursor_.ReadLengthPrefixedString(className))
+            if (!cursor_.ReadLengthPrefixedString(className)) {
                 return Fail("a type name does not fit the stream");
+            }
             if (!cursor_.ReadInt32(library)) return Truncated();
             return RequireLibrary(library);
         }

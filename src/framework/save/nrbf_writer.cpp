@@ -8,11 +8,9 @@ namespace {
 
 template <typename Unsigned>
 void AppendLittleEndian(std::string& out, Unsigned value) {
+    static_assert(std::endian::native == std::endian::little, "the format is little-endian: swap bytes here");
     char bytes[sizeof(Unsigned)];
-    for (size_t i = 0; i < sizeof(Unsigned); ++i) {
-        bytes[i] = static_cast<char>(value & 0xFFu);
-        value = static_cast<Unsigned>(value >> 8);
-    }
+    std::memcpy(bytes, &value, sizeof(Unsigned));
     out.append(bytes, sizeof(Unsigned));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cassert>
 #include <limits>
 #include <optional>
 
@@ -55,12 +56,21 @@ void WriteContainerClass(NrbfWriter& out, const SaveFileNames& names, int32_t id
     out.Int32(kLibraryId);
 }
 
-size_t EstimatedSize(const GlobalSave& save, const SaveFileNames& names) {
-    size_t size = 256 + names.library.size() + names.globalSave.size() + names.container.size() * 2 +
-                  names.containerArray.size();
+// The exact size of the encoded record, so the buffer is allocated once.
+size_t EncodedSize(const GlobalSave& save, const SaveFileNames& names) {
+    auto text = [](std::string_view value) { return NrbfWriter::StringSize(value); };
+    const size_t count = save.containers().size();
+    size_t size = 17;                 // header
+    size += 5 + text(names.library);  // library
+    size += 9 + text(names.globalSave) + text("saveObjects") + text("gameTime") + text("lastExitTime") +
+            text("startTimeMark") + text("currentTimeMark") + 5 + text(names.containerArray) + 4 + 4 + 4;
+    size += 5 + 4 + 8 + 4 + 4;                       // the members' values
+    size += 19 + text(names.container) + 5 * count;  // the array and its references
     for (const SavedDataContainer& container : save.containers())
-        size += 24 + (container.json() ? container.json()->size() : 0);
-    return size;
+        size += 9 + 4 + (container.json() ? 5 + text(*container.json()) : 1) + 1;
+    // The first container carries its class instead of the 9-byte reference to it.
+    if (count > 0) size += text(names.container) + text("hash") + text("json") + text("restored") + 9;
+    return size + 1;  // end
 }
 
 // The member values the decoder needs, by member name; a missing member keeps the record's default.
@@ -82,8 +92,10 @@ public:
         const NrbfValue* array = document_.Member(root, "saveObjects");
         if (array == nullptr || array->kind == NrbfValue::Kind::Null) return std::nullopt;
         const NrbfObject* elements = document_.ObjectOf(*array);
-        if (elements == nullptr || elements->kind != NrbfObject::Kind::Array)
+        if (elements == nullptr || elements->kind != NrbfObject::Kind::Array) {
             return "saveObjects is not an array";
+        }
+        save.ReserveContainers(elements->valueCount);
         for (const NrbfValue& element : document_.Values(*elements)) {
             if (element.kind == NrbfValue::Kind::Null) continue;
             const NrbfObject* container = document_.ObjectOf(element);
@@ -116,8 +128,9 @@ private:
         std::optional<std::string> json;
         if (jsonMember_ && values[*jsonMember_].kind != NrbfValue::Kind::Null) {
             const NrbfObject* text = document_.ObjectOf(values[*jsonMember_]);
-            if (text == nullptr || text->kind != NrbfObject::Kind::String)
+            if (text == nullptr || text->kind != NrbfObject::Kind::String) {
                 return "a container's json is not a string";
+            }
             json.emplace(text->text);
         }
         save.AddLoadedContainer(hash, std::move(json));
@@ -137,7 +150,7 @@ std::string SaveFileCodec::Encode(const GlobalSave& save, const SaveFileNames& n
     const auto count = static_cast<int32_t>(containers.size());
 
     NrbfWriter out;
-    out.Reserve(EstimatedSize(save, names));
+    out.Reserve(EncodedSize(save, names));
     out.Header(kRootId);
     out.Record(NrbfRecord::BinaryLibrary);
     out.Int32(kLibraryId);
@@ -185,6 +198,7 @@ std::string SaveFileCodec::Encode(const GlobalSave& save, const SaveFileNames& n
         out.Boolean(container.restored());
     }
     out.Record(NrbfRecord::MessageEnd);
+    assert(out.Bytes().size() == EncodedSize(save, names));
     return out.Take();
 }
 
