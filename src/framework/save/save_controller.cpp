@@ -59,6 +59,10 @@ const Engine::StartupHookRegistration kResetAtStartup(Engine::StartupStage::Earl
 
 void SaveController::Init(float autoSaveDelay, bool cleanSaveStart, float time) {
     State& state = Current();
+    if (!Engine::World::HasCurrent()) {
+        Engine::Debug::LogError("[Save Controller]: Init needs a running world");
+        return;
+    }
     if (state.initialized) {
         Engine::Debug::LogWarning("[Save Controller]: Already initialized; the first initialization stands");
         return;

@@ -3,8 +3,10 @@
 //   class LevelNumberSave final : public ISaveObject {
 //   public:
 //       static constexpr std::string_view kSaveTypeName = "LevelNumberSave";
-//       static constexpr auto SaveFields() { return std::tuple{Field("levelNumber",
-//       &LevelNumberSave::levelNumber)}; } int levelNumber = 0;
+//       static constexpr auto SaveFields() {
+//           return std::tuple{Field("levelNumber", &LevelNumberSave::levelNumber)};
+//       }
+//       int levelNumber = 0;
 //   };
 //
 // The JSON keys are the given names, written in declaration order. A nested record declares SaveFields()

@@ -1,5 +1,7 @@
 #include "framework/save/saved_data_container.h"
 
+#include "engine/log/debug.h"
+
 namespace Virelo {
 
 SavedDataContainer::SavedDataContainer(int32_t hash, std::optional<std::string> json)

@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/log/debug.h"
 #include "framework/save/i_save_object.h"
 #include "framework/save/save_field.h"
 #include "framework/save/save_json.h"
