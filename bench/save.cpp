@@ -1,6 +1,9 @@
 // The save file of a full game: 200 containers with 200 bytes of JSON each (about 45 KB). Reported:
 // encoding the record to MS-NRBF bytes, decoding them back, both together (the goal is 50 us at most), and
 // the whole atomic replacement of the file on disk (temporary file, fsync, rename, fsync of the folder).
+// The combined loop frees about 145 KB at the top of the heap in each iteration, which glibc hands back to
+// the kernel (its trim threshold is 128 KB) and faults in again; run it with
+// GLIBC_TUNABLES=glibc.malloc.trim_threshold=4194304 to see the codec's own time, the sum of the two.
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
