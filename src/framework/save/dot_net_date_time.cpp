@@ -1,0 +1,53 @@
+// The time zone is the C library's (TZ, else /etc/localtime): mktime turns a wall-clock time into an
+// instant, localtime_r an instant into its UTC offset. Both run on the main thread only.
+#include "framework/save/dot_net_date_time.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace Virelo {
+namespace {
+
+using TickDuration = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+
+std::chrono::seconds OffsetAt(std::time_t instant) {
+    std::tm local{};
+    if (localtime_r(&instant, &local) == nullptr) return std::chrono::seconds(0);
+    return std::chrono::seconds(local.tm_gmtoff);
+}
+
+}  // namespace
+
+DotNetDateTime DotNetDateTime::FromLocal(const Engine::LocalDateTime& moment) {
+    const auto wall = std::chrono::floor<TickDuration>(moment.instant + moment.utcOffset);
+    const int64_t ticks = kUnixEpochTicks + wall.time_since_epoch().count();
+    const auto local = static_cast<uint64_t>(Kind::Local) << 62;
+    return DotNetDateTime(local | (static_cast<uint64_t>(ticks) & kTicksMask));
+}
+
+Engine::LocalDateTime DotNetDateTime::ToLocal() const {
+    using namespace std::chrono;
+    const TickDuration sinceEpoch(Ticks() - kUnixEpochTicks);
+    const auto wholeSeconds = floor<seconds>(sinceEpoch);
+    const auto fraction = duration_cast<system_clock::duration>(sinceEpoch - wholeSeconds);
+
+    Engine::LocalDateTime moment;
+    if (kind() == Kind::Utc) {
+        const auto instant = static_cast<std::time_t>(wholeSeconds.count());
+        moment.instant = system_clock::from_time_t(instant) + fraction;
+        moment.utcOffset = OffsetAt(instant);
+        return moment;
+    }
+    // The wall-clock fields, read as if they were UTC, then placed in the local zone by mktime.
+    const auto wall = static_cast<std::time_t>(wholeSeconds.count());
+    std::tm fields{};
+    gmtime_r(&wall, &fields);
+    fields.tm_isdst = -1;
+    std::time_t instant = std::mktime(&fields);
+    if (instant == static_cast<std::time_t>(-1)) instant = wall;  // outside what the zone rules cover
+    moment.instant = system_clock::from_time_t(instant) + fraction;
+    moment.utcOffset = seconds(wall - instant);
+    return moment;
+}
+
+}  // namespace Virelo

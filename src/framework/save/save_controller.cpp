@@ -1,0 +1,225 @@
+// State: the record, the two flags, the writer thread and the callback object, all reset by the earliest
+// start-up stage so nothing carries over from one run (or test) to the next. The writer is created with
+// the callback object and stopped when that object goes (with the world), so it never hands a completion
+// to the queue of a world that no longer exists.
+#include "framework/save/save_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/main_loop.h"
+#include "engine/core/startup_stages.h"
+#include "engine/core/world.h"
+#include "engine/log/debug.h"
+#include "engine/platform/platform_services.h"
+#include "engine/routine/main_thread_queue.h"
+#include "engine/time/time.h"
+#include "framework/save/base_save_wrapper.h"
+#include "framework/save/callback_receiver.h"
+#include "framework/save/save_file_codec.h"
+#include "framework/save/save_writer.h"
+#include "framework/save/serializer.h"
+
+namespace Virelo {
+namespace {
+
+constexpr auto kQuitWriteLimit = std::chrono::seconds(3);
+// A save written at once still waits for the threaded ones asked for before it, but not for ever.
+constexpr auto kOrderedWriteLimit = std::chrono::seconds(10);
+
+struct State {
+    std::unique_ptr<GlobalSave> save;
+    bool initialized = false;
+    bool loaded = false;
+    bool saveRequired = false;
+    std::unique_ptr<SaveWriter> writer;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+Engine::Event<>& SaveLoadedEvent() {
+    static Engine::Event<> event;
+    return event;
+}
+
+void ResetState() {
+    State& state = Current();
+    if (state.writer != nullptr) state.writer->Stop(kQuitWriteLimit);
+    state = State();
+    SaveLoadedEvent().Clear();
+}
+
+const Engine::StartupHookRegistration kResetAtStartup(Engine::StartupStage::Earliest, "Save controller reset",
+                                                      ResetState);
+
+}  // namespace
+
+void SaveController::Init(float autoSaveDelay, bool cleanSaveStart, float time) {
+    State& state = Current();
+    if (!Engine::World::HasCurrent()) {
+        Engine::Debug::LogError("[Save Controller]: Init needs a running world");
+        return;
+    }
+    if (state.initialized) {
+        Engine::Debug::LogWarning("[Save Controller]: Already initialized; the first initialization stands");
+        return;
+    }
+    state.initialized = true;
+    Serializer::DataFolder();
+
+    Engine::GameObject* holder = Engine::GameObject::Create(std::string(kCallbackObjectName));
+    holder->SetHidden(true);
+    Engine::GameObject::DontDestroyOnLoad(holder);
+    auto* receiver = holder->AddComponent<CallbackReceiver>();
+    state.writer = std::make_unique<SaveWriter>(Engine::World::Current().mainThreadQueue());
+    static const bool quitStepAdded = [] {
+        Engine::MainLoop::AddExitStep([] { FinishAtQuit(); });
+        return true;
+    }();
+    (void)quitStepAdded;
+
+    if (time == -1.0f) time = Engine::Time::CurrentTime();
+    if (cleanSaveStart) {
+        InitClear(time);
+    } else {
+        Load(time);
+    }
+    if (autoSaveDelay > 0.0f) receiver->StartAutoSave(autoSaveDelay);
+}
+
+void SaveController::Load(float time) {
+    State& state = Current();
+    if (state.loaded) return;
+    state.save = BaseSaveWrapper::Current()->Load(std::string(kSaveFileName));
+    state.save->Init(time);
+    Engine::Debug::Log("[Save Controller]: Save is loaded!");
+    state.loaded = true;
+    SaveLoadedEvent().Raise();
+}
+
+void SaveController::InitClear(float time) {
+    State& state = Current();
+    state.save = std::make_unique<GlobalSave>();
+    state.save->Init(time);
+    Engine::Debug::Log("[Save Controller]: Created clear save!");
+    state.loaded = true;
+}
+
+void SaveController::MarkSaveRequired() {
+    Current().saveRequired = true;
+}
+
+void SaveController::SaveGame(bool force, bool useThread) {
+    State& state = Current();
+    if (!force && !state.saveRequired) return;
+    if (state.save == nullptr) return;
+    state.save->Flush(true);
+    // Cleared before the write, so a request made while it runs is kept; a failed write sets it again.
+    state.saveRequired = false;
+    WriteRecord(*state.save, std::string(kSaveFileName), useThread, true);
+}
+
+void SaveController::SaveToFile(const std::string& fileName) {
+    State& state = Current();
+    if (state.save == nullptr) return;
+    state.save->Flush(false);
+    WriteRecord(*state.save, fileName, false, false);
+}
+
+void SaveController::SaveCustom(GlobalSave* save) {
+    if (save == nullptr) return;
+    save->Flush(false);
+    WriteRecord(*save, std::string(kSaveFileName), false, false);
+}
+
+std::unique_ptr<GlobalSave> SaveController::LoadSaveCopy() {
+    std::unique_ptr<GlobalSave> copy = BaseSaveWrapper::Current()->Load(std::string(kSaveFileName));
+    copy->Init(Engine::Time::CurrentTime());
+    return copy;
+}
+
+void SaveController::WriteRecord(const GlobalSave& save, const std::string& fileName, bool useThread,
+                                 bool isGameSave) {
+    State& state = Current();
+    std::string bytes = SaveFileCodec::Encode(save);
+    if (Engine::PlatformResult folder = Engine::PlatformServices::EnsureDataFolder(); !folder) {
+        OnWriteFinished(folder, isGameSave);
+        return;
+    }
+    std::shared_ptr<BaseSaveWrapper> wrapper = BaseSaveWrapper::Current();
+    const std::filesystem::path& folder = Serializer::DataFolder();
+    if (useThread && wrapper->UseThreads() && state.writer != nullptr) {
+        state.writer->Enqueue(
+            [wrapper, folder, fileName, bytes = std::move(bytes)] {
+                return wrapper->Save(folder, fileName, bytes);
+            },
+            [isGameSave](const Engine::PlatformResult& result) { OnWriteFinished(result, isGameSave); });
+        return;
+    }
+    if (state.writer != nullptr) state.writer->WaitUntilIdle(kOrderedWriteLimit);
+    OnWriteFinished(wrapper->Save(folder, fileName, bytes), isGameSave);
+}
+
+void SaveController::OnWriteFinished(const Engine::PlatformResult& result, bool isGameSave) {
+    if (!result) {
+        Engine::Debug::LogErrorf("[Save Controller]: Game is not saved: {}", result.reason);
+        if (isGameSave) Current().saveRequired = true;
+        return;
+    }
+    if (isGameSave) Engine::Debug::Log("[Save Controller]: Game is saved!");
+}
+
+bool SaveController::IsSaveLoaded() {
+    return Current().loaded;
+}
+
+float SaveController::GameTime() {
+    const GlobalSave* save = Current().save.get();
+    if (save == nullptr) return 0.0f;
+    return save->gameTime + save->currentTimeMark - save->startTimeMark;
+}
+
+Engine::LocalDateTime SaveController::LastExitTime() {
+    const GlobalSave* save = Current().save.get();
+    if (save == nullptr) return {};
+    return save->lastExitTime.ToLocal();
+}
+
+Engine::Event<>& SaveController::OnSaveLoaded() {
+    return SaveLoadedEvent();
+}
+
+bool SaveController::WaitForPendingWrites(std::chrono::milliseconds limit) {
+    SaveWriter* writer = Current().writer.get();
+    return writer == nullptr || writer->WaitUntilIdle(limit);
+}
+
+GlobalSave* SaveController::CurrentSave() {
+    return Current().save.get();
+}
+
+void SaveController::LogNotInitialized() {
+    Engine::Debug::LogError("Save controller has not been initialized");
+}
+
+void SaveController::StopWriter() {
+    State& state = Current();
+    if (state.writer == nullptr) return;
+    if (!state.writer->Stop(kQuitWriteLimit)) {
+        Engine::Debug::LogError("[Save Controller]: A save was still being written when the game closed");
+    }
+    state.writer.reset();
+}
+
+void SaveController::FinishAtQuit() {
+    if (!WaitForPendingWrites(kQuitWriteLimit)) {
+        Engine::Debug::LogError("[Save Controller]: The last save did not finish in time");
+    }
+    // The outcomes of the last writes are logged before the process ends.
+    if (Engine::World::HasCurrent()) Engine::World::Current().mainThreadQueue().Drain();
+}
+
+}  // namespace Virelo

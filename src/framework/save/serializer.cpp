@@ -1,0 +1,167 @@
+#include "framework/save/serializer.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/core/startup_stages.h"
+#include "engine/log/debug.h"
+#include "engine/platform/platform_services.h"
+#include "engine/platform/unique_fd.h"
+#include "framework/save/save_file_codec.h"
+
+namespace Virelo {
+namespace {
+
+constexpr int kMaxAsideNames = 1000;
+
+std::filesystem::path& CachedFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+// Each run (and each test) may have another data folder.
+const Engine::StartupHookRegistration kClearAtStartup(Engine::StartupStage::Earliest, "Save folder cache",
+                                                      [] { CachedFolder().clear(); });
+
+struct FileRead {
+    int error = 0;  // errno of the failing call; 0 on success
+    std::string bytes;
+    std::string reason;  // set when the file cannot be used though it exists
+};
+
+FileRead ReadWholeFile(const std::filesystem::path& path) {
+    FileRead read;
+    // The data folder is the game's own: a symbolic link in it is unexpected and is not followed.
+    Engine::UniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.Valid()) {
+        read.error = errno;
+        read.reason = std::strerror(errno);
+        return read;
+    }
+    struct stat info {};
+    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.error = EINVAL;
+        read.reason = "not a regular file";
+        return read;
+    }
+    if (static_cast<size_t>(info.st_size) > Serializer::kMaxFileSize) {
+        read.error = EFBIG;
+        read.reason = fmt::format("{} bytes is larger than a save can be", info.st_size);
+        return read;
+    }
+    read.bytes.resize(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < read.bytes.size()) {
+        const ssize_t got = ::read(fd.Get(), read.bytes.data() + done, read.bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            read.error = errno;
+            read.reason = std::strerror(errno);
+            return read;
+        }
+        if (got == 0) break;
+        done += static_cast<size_t>(got);
+    }
+    read.bytes.resize(done);
+    return read;
+}
+
+// Renames without ever replacing an existing file; falls back to a checked rename where the file system
+// cannot refuse to replace.
+bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, int& error) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    error = errno;
+    if (error != EINVAL && error != ENOSYS) return false;
+    std::error_code status;
+    if (std::filesystem::symlink_status(to, status).type() != std::filesystem::file_type::not_found) {
+        error = EEXIST;
+        return false;
+    }
+    if (rename(from.c_str(), to.c_str()) == 0) return true;
+    error = errno;
+    return false;
+}
+
+}  // namespace
+
+const std::filesystem::path& Serializer::DataFolder() {
+    std::filesystem::path& folder = CachedFolder();
+    if (folder.empty()) folder = Engine::PlatformServices::DataFolder();
+    return folder;
+}
+
+void Serializer::ClearCache() {
+    CachedFolder().clear();
+}
+
+bool Serializer::FileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+bool Serializer::FileExists(const std::filesystem::path& folder, const std::string& name) {
+    return FileExists(folder / name);
+}
+
+bool Serializer::DeleteFile(const std::string& name) {
+    return DeleteFile(DataFolder(), name);
+}
+
+bool Serializer::DeleteFile(const std::filesystem::path& folder, const std::string& name) {
+    std::error_code error;
+    return std::filesystem::remove(folder / name, error);
+}
+
+std::unique_ptr<GlobalSave> Serializer::Load(const std::string& name, bool logIfMissing) {
+    const std::filesystem::path path = DataFolder() / name;
+    FileRead read = ReadWholeFile(path);
+    if (read.error == ENOENT) {
+        if (logIfMissing) Engine::Debug::LogWarningf("File at path : \"{}\" does not exist.", path.string());
+        return std::make_unique<GlobalSave>();
+    }
+    if (read.error != 0) {
+        MoveAside(path, read.reason);
+        return std::make_unique<GlobalSave>();
+    }
+    SaveFileDecodeResult decoded = SaveFileCodec::Decode(read.bytes);
+    if (decoded.save == nullptr) {
+        MoveAside(path, decoded.error);
+        return std::make_unique<GlobalSave>();
+    }
+    return std::move(decoded.save);
+}
+
+Engine::PlatformResult Serializer::Save(const std::filesystem::path& folder, const std::string& name,
+                                        std::string_view bytes, const Engine::AtomicFileWriter& writer) {
+    return writer.Write(folder, name, bytes, 0600);
+}
+
+void Serializer::MoveAside(const std::filesystem::path& file, std::string_view reason) {
+    int error = 0;
+    for (int n = 0; n < kMaxAsideNames; ++n) {
+        const std::filesystem::path aside = n == 0 ? fmt::format("{}.corrupt", file.string())
+                                                   : fmt::format("{}.corrupt.{}", file.string(), n);
+        if (RenameNoReplace(file, aside, error)) {
+            Engine::Debug::LogErrorf(
+                "[Serializer] The save file \"{}\" cannot be read ({}); it was kept as \"{}\" "
+                "and a new save begins",
+                file.string(), reason, aside.string());
+            return;
+        }
+        if (error != EEXIST) break;
+    }
+    Engine::Debug::LogErrorf(
+        "[Serializer] The save file \"{}\" cannot be read ({}) nor moved aside ({}); a new save "
+        "begins and the next save replaces it",
+        file.string(), reason, std::strerror(error));
+}
+
+}  // namespace Virelo

@@ -1,0 +1,71 @@
+#include "framework/save/dot_net_date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "framework/save/save_file_codec.h"
+#include "framework/save/save_test_files.h"
+#include "framework/save/scoped_time_zone.h"
+
+namespace VireloTest {
+namespace {
+
+using namespace std::chrono;
+using Virelo::DotNetDateTime;
+
+Engine::LocalDateTime Moment(sys_seconds instant, seconds offset) {
+    Engine::LocalDateTime moment;
+    moment.instant = instant;
+    moment.utcOffset = offset;
+    return moment;
+}
+
+constexpr sys_seconds At(year_month_day date, hours h, minutes m, seconds s) {
+    return sys_days(date) + h + m + s;
+}
+
+TEST(DotNetDateTime, StoresTheLocalWallClockWithTheLocalKind) {
+    // 2024-01-02 03:04:05 on the wall clock, whatever the zone that shows it.
+    const auto kolkata = Moment(At(2024y / 1 / 1, 21h, 34min, 5s), hours(5) + minutes(30));
+    const auto london = Moment(At(2024y / 1 / 2, 3h, 4min, 5s), seconds(0));
+    EXPECT_EQ(DotNetDateTime::FromLocal(kolkata).Raw(), 0x88DC0B3F7ABFC080ull);
+    EXPECT_EQ(DotNetDateTime::FromLocal(london).Raw(), 0x88DC0B3F7ABFC080ull);
+    EXPECT_EQ(DotNetDateTime::FromLocal(london).kind(), DotNetDateTime::Kind::Local);
+
+    auto precise = london;
+    precise.instant += microseconds(123456);
+    EXPECT_EQ(DotNetDateTime::FromLocal(precise).Ticks() - DotNetDateTime::FromLocal(london).Ticks(),
+              1234560);
+}
+
+TEST(DotNetDateTime, WallClockTicksMeanTheMomentOfTheMachinesZone) {
+    const Virelo::SaveFileDecodeResult decoded =
+        Virelo::SaveFileCodec::Decode(ReadSaveFixture("kolkata.save"));
+    ASSERT_NE(decoded.save, nullptr) << decoded.error;
+    const DotNetDateTime written = decoded.save->lastExitTime;
+    {
+        ScopedTimeZone zone("Asia/Kolkata");
+        const Engine::LocalDateTime moment = written.ToLocal();
+        EXPECT_EQ(moment.instant, At(2024y / 6 / 15, 18h, 45min, 30s));
+        EXPECT_EQ(moment.utcOffset, hours(5) + minutes(30));
+        EXPECT_EQ(moment.Local(), (Engine::LocalDateTime::Fields{2024, 6, 16, 0, 15, 30, 0}));
+        EXPECT_EQ(DotNetDateTime::FromLocal(moment), written);
+    }
+    {
+        ScopedTimeZone zone("UTC");
+        EXPECT_EQ(written.ToLocal().instant, At(2024y / 6 / 16, 0h, 15min, 30s));
+    }
+}
+
+TEST(DotNetDateTime, UtcTicksAreAnInstantInEveryZone) {
+    const int64_t ticks = DotNetDateTime::kUnixEpochTicks + 1718477130LL * 10'000'000;  // 2024-06-15 18:45:30
+    const auto utc = DotNetDateTime::FromRaw((uint64_t{1} << 62) | static_cast<uint64_t>(ticks));
+    ScopedTimeZone zone("America/New_York");
+    const Engine::LocalDateTime moment = utc.ToLocal();
+    EXPECT_EQ(moment.instant, At(2024y / 6 / 15, 18h, 45min, 30s));
+    EXPECT_EQ(moment.utcOffset, hours(-4));
+}
+
+}  // namespace
+}  // namespace VireloTest
