@@ -36,6 +36,7 @@ TEST_F(StartupSceneTest, LoadsTheGameSceneAndTheLoadingScreenFadesAway) {
     const auto* label = screen->GetComponent<LoadingGraphics>()->loadingText;
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), "Loading..");
+    EXPECT_TRUE(log().Contains("[Save Controller]: Save is loaded!")) << "the save module ran at start-up";
     std::vector<std::string> shown;
     Engine::Subscription watch = GameLoading::OnLoading().Subscribe(
         [&](float, const std::string& message) { shown.push_back(message); });

@@ -12,8 +12,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/log/debug.h"
-
 namespace Engine {
 namespace {
 
@@ -107,8 +105,8 @@ PlatformResult AtomicFileWriter::WriteAt(int folderFd, const std::filesystem::pa
     }
     // The new contents are in place; only their durability across a power cut is in doubt.
     if (fsync(folderFd) != 0) {
-        Debug::LogWarningf("[Platform] saved {} but could not flush its folder: {}",
-                           Describe(folderPath, name), std::strerror(errno));
+        return PlatformResult::SuccessWithWarning(fmt::format(
+            "saved {} but could not flush its folder: {}", Describe(folderPath, name), std::strerror(errno)));
     }
     return PlatformResult::Success();
 }

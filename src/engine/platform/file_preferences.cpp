@@ -107,6 +107,7 @@ PlatformResult FilePreferences::Save() {
     if (!folder) return folder;
     PlatformResult written = writer_.Write(folder_, kFileName, PreferencesJson::Encode(values_), 0600);
     if (written) MarkSaved();
+    if (!written.warning.empty()) Debug::LogWarningf("[Preferences] {}", written.warning);
     return written;
 }
 

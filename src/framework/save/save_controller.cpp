@@ -169,6 +169,7 @@ void SaveController::OnWriteFinished(const Engine::PlatformResult& result, bool 
         if (isGameSave) Current().saveRequired = true;
         return;
     }
+    if (!result.warning.empty()) Engine::Debug::LogWarningf("[Save Controller]: {}", result.warning);
     if (isGameSave) Engine::Debug::Log("[Save Controller]: Game is saved!");
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/canvas_scaler.h"
 #include "framework/loading/game_loading.h"
+#include "framework/save/save_init_module.h"
 #include "framework/startup/init_module_registry.h"
 #include "framework/startup/initializer.h"
 #include "framework/startup/initializer_init_module.h"
@@ -124,9 +125,10 @@ TEST_F(InitializerTest, TheModuleListIsReadFromContentAndRejectsUnknownTypes) {
         {"type": "ScreenSettings", "setFrameRateAutomatically": true, "defaultFrameRate": "Rate90"},
         null,
         {"type": "InitializerInitModule", "manualControlMode": true},
-        {"type": "TweenInitModule"}]})");
+        {"type": "TweenInitModule"},
+        {"type": "SaveInitModule", "autoSaveDelay": 12.5, "cleanSaveStart": true}]})");
     const auto settings = ProjectInitSettings::FromContent(Engine::ContentReader(good, "init_settings.json"));
-    ASSERT_EQ(settings->modules.size(), 4u);
+    ASSERT_EQ(settings->modules.size(), 5u);
     EXPECT_EQ(settings->modules[1], nullptr);
     auto* screen = settings->GetModule<Virelo::ScreenSettings>();
     ASSERT_NE(screen, nullptr);
@@ -135,6 +137,11 @@ TEST_F(InitializerTest, TheModuleListIsReadFromContentAndRejectsUnknownTypes) {
     EXPECT_EQ(screen->ModuleName(), "Screen Settings");
     ASSERT_NE(settings->GetModule<Virelo::InitializerInitModule>(), nullptr);
     EXPECT_TRUE(settings->GetModule<Virelo::InitializerInitModule>()->manualControlMode);
+    const auto* save = settings->GetModule<Virelo::SaveInitModule>();
+    ASSERT_NE(save, nullptr);
+    EXPECT_FLOAT_EQ(save->autoSaveDelay, 12.5f);
+    EXPECT_TRUE(save->cleanSaveStart);
+    EXPECT_EQ(save->ModuleName(), "Save Controller");
 
     struct Bad {
         const char* json;
@@ -145,6 +152,7 @@ TEST_F(InitializerTest, TheModuleListIsReadFromContentAndRejectsUnknownTypes) {
         {R"({"modules": [{"type": "ScreenSettings", "defaultFrameRate": "Rate45"}]})",
          "/modules/0/defaultFrameRate"},
         {R"({"modules": [{"manualControlMode": true}]})", "/modules/0"},
+        {R"({"modules": [{"type": "SaveInitModule", "autoSaveDelay": -1}]})", "/modules/0/autoSaveDelay"},
         {R"({"mods": []})", ""},
     };
     for (const Bad& b : bad) {
@@ -166,6 +174,7 @@ TEST_F(InitializerTest, TheAuthoredModuleListLoads) {
     const auto settings = ProjectInitSettings::Load();
     EXPECT_NE(settings->GetModule<Virelo::TweenInitModule>(), nullptr) << "loading needs the runner";
     EXPECT_NE(settings->GetModule<Virelo::InitializerInitModule>(), nullptr);
+    EXPECT_NE(settings->GetModule<Virelo::SaveInitModule>(), nullptr);
 }
 
 TEST_F(InitializerTest, TheInitializerModuleCopiesTheMessagePanelUnderTheStartUpObject) {
