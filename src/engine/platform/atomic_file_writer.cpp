@@ -3,11 +3,13 @@
 #include "engine/platform/atomic_file_writer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -36,12 +38,45 @@ int WriteAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+std::string TemporaryPrefix(const std::string& name) {
+    return fmt::format(".{}.tmp-", name);
+}
+
 std::string TemporaryName(const std::string& name) {
     static std::atomic<unsigned> counter{0};
-    return fmt::format(".{}.tmp-{}-{}", name, static_cast<long>(getpid()), counter++);
+    return fmt::format("{}{}-{}", TemporaryPrefix(name), static_cast<long>(getpid()), counter++);
+}
+
+// The writer's process id in a temporary name ("<prefix><pid>-<counter>"), or 0 when it is not one.
+pid_t WriterOf(std::string_view file, std::string_view prefix) {
+    if (file.substr(0, prefix.size()) != prefix) return 0;
+    file.remove_prefix(prefix.size());
+    long pid = 0;
+    const auto [end, error] = std::from_chars(file.data(), file.data() + file.size(), pid);
+    if (error != std::errc() || end == file.data() || end == file.data() + file.size() || *end != '-')
+        return 0;
+    return pid > 0 ? static_cast<pid_t>(pid) : 0;
+}
+
+bool ProcessGone(pid_t pid) {
+    return kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 }  // namespace
+
+int AtomicFileWriter::RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& name) {
+    const std::string prefix = TemporaryPrefix(name);
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        const pid_t writer = WriterOf(file, prefix);
+        if (writer == 0 || writer == getpid() || !ProcessGone(writer)) continue;
+        std::error_code ignored;
+        if (std::filesystem::remove(entry.path(), ignored)) ++removed;
+    }
+    return removed;
+}
 
 PlatformResult AtomicFileWriter::Write(const std::filesystem::path& folder, const std::string& name,
                                        std::string_view bytes, mode_t mode) const {

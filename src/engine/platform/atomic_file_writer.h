@@ -30,6 +30,10 @@ public:
     PlatformResult WriteAt(int folderFd, const std::filesystem::path& folderPath, const std::string& name,
                            std::string_view bytes, mode_t mode) const;
 
+    // Removes the temporary files of `name` in `folder` left by writers that died mid-write (a crash, a
+    // power cut); those of live processes are left alone. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& name);
+
 private:
     Stage failAt_ = Stage::None;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
+#include "engine/platform/atomic_file_writer.h"
 #include "engine/platform/platform_services.h"
 #include "engine/routine/main_thread_queue.h"
 #include "engine/time/time.h"
@@ -68,7 +69,7 @@ void SaveController::Init(float autoSaveDelay, bool cleanSaveStart, float time) 
         return;
     }
     state.initialized = true;
-    Serializer::DataFolder();
+    Engine::AtomicFileWriter::RemoveStaleTemporaries(Serializer::DataFolder(), std::string(kSaveFileName));
 
     Engine::GameObject* holder = Engine::GameObject::Create(std::string(kCallbackObjectName));
     holder->SetHidden(true);

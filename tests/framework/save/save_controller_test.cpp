@@ -177,6 +177,24 @@ TEST_F(SaveControllerTest, ADamagedFileIsKeptAsideAndANewSaveBegins) {
     EXPECT_EQ(ReadFile(SavePath().string() + ".corrupt"), "this is no save file");
 }
 
+TEST_F(SaveControllerTest, TemporariesOfADeadWriterAreClearedAtStartAndTheSaveFileIsUntouched) {
+    WriteSaveFile({{Hash("kept"), R"({"value":1})"}});
+    const fs::path folder = tw().platform().dataFolder;
+    // pid 1 is always alive; no process has an id above the kernel's limit of 2^22.
+    const fs::path dead = folder / ".save.tmp-99999999-3";
+    const fs::path live = folder / ".save.tmp-1-0";
+    const fs::path other = folder / ".prefs.tmp-99999999-0";
+    for (const fs::path& stray : {dead, live, other})
+        WriteFile(stray, "half a save");
+
+    SaveController::Init(0.0f, false);
+    EXPECT_FALSE(fs::exists(dead)) << "left by a writer that died mid-write";
+    EXPECT_TRUE(fs::exists(live)) << "a live process may still rename it";
+    EXPECT_TRUE(fs::exists(other)) << "another file's temporaries are not ours";
+    EXPECT_EQ(SavedContainers(),
+              (std::vector<std::pair<int32_t, std::string>>{{Hash("kept"), R"({"value":1})"}}));
+}
+
 TEST_F(SaveControllerTest, AFailedWriteKeepsTheOldFileAndAsksForTheNextSave) {
     for (const bool threaded : {true, false}) {
         SCOPED_TRACE(threaded ? "threaded" : "at once");
