@@ -68,6 +68,7 @@ void FilePreferences::BeforeAccess() {
 }
 
 void FilePreferences::Load() {
+    AtomicFileWriter::RemoveStaleTemporaries(folder_, kFileName);
     const std::filesystem::path file = FilePath();
     ReadResult read = ReadWholeFile(file);
     if (read.error == ENOENT) return;
