@@ -7,12 +7,14 @@
 
 namespace {
 
-void BM_InterpolateAllTypes(benchmark::State& state) {
+// Calls interpolate(t, n) for every type n at a t that moves on each pass, so nothing can be folded.
+template <typename Interpolate>
+void RunAllTypes(benchmark::State& state, Interpolate&& interpolate) {
     float t = 0.0f;
     float sum = 0.0f;
     for (auto _ : state) {
         for (int n = 0; n < Virelo::Ease::kTypeCount; ++n)
-            sum += Virelo::Ease::Interpolate(t, static_cast<Virelo::Ease::Type>(n));
+            sum += interpolate(t, n);
         t += 0.0009765625f;
         if (t > 1.0f) t = 0.0f;
         benchmark::DoNotOptimize(t);
@@ -22,6 +24,12 @@ void BM_InterpolateAllTypes(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(Virelo::Ease::kTypeCount),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_InterpolateAllTypes(benchmark::State& state) {
+    RunAllTypes(state, [](float t, int n) {
+        return Virelo::Ease::Interpolate(t, static_cast<Virelo::Ease::Type>(n));
+    });
+}
 BENCHMARK(BM_InterpolateAllTypes);
 
 // The same through the shared function objects, as a tween case holding an IEasingFunction calls it.
@@ -29,19 +37,7 @@ void BM_InterpolateThroughTheTable(benchmark::State& state) {
     const Virelo::Ease::IEasingFunction* functions[Virelo::Ease::kTypeCount];
     for (int n = 0; n < Virelo::Ease::kTypeCount; ++n)
         functions[n] = &Virelo::Ease::GetFunction(static_cast<Virelo::Ease::Type>(n));
-    float t = 0.0f;
-    float sum = 0.0f;
-    for (auto _ : state) {
-        for (const Virelo::Ease::IEasingFunction* function : functions)
-            sum += function->Interpolate(t);
-        t += 0.0009765625f;
-        if (t > 1.0f) t = 0.0f;
-        benchmark::DoNotOptimize(t);
-    }
-    benchmark::DoNotOptimize(sum);
-    state.counters["seconds_per_call"] =
-        benchmark::Counter(static_cast<double>(Virelo::Ease::kTypeCount),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    RunAllTypes(state, [&functions](float t, int n) { return functions[n]->Interpolate(t); });
 }
 BENCHMARK(BM_InterpolateThroughTheTable);
 
