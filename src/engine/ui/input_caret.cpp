@@ -1,10 +1,12 @@
 #include "engine/ui/input_caret.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/text/text_service.h"
 #include "engine/time/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -89,6 +91,31 @@ void InputCaret::Populate(UiDrawList& list, const UiDrawContext& context) {
     UiQuad quad = context.Quad(u0, vBottom, u1, vTop);
     quad.color = text->DrawColor(context);
     list.Add(quad);
+}
+
+std::optional<size_t> InputCaret::CaretAt(glm::vec2 screenPoint, size_t characters) {
+    const InputField* field = field_.Get();
+    Text* text = field != nullptr ? field->textComponent.Get() : nullptr;
+    RectTransform* textRect = text != nullptr ? text->rectTransform() : nullptr;
+    if (textRect == nullptr) return std::nullopt;
+    Canvas* canvas = textRect->gameObject()->GetComponentInParent<Canvas>();
+    const Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
+    if (root == nullptr || root->renderMode == RenderMode::WorldSpace) return std::nullopt;
+    const UiRect& rect = textRect->rect();
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return std::nullopt;
+    // Screen-space canvases are in screen pixels, so the rect's inverse matrix takes the point into it.
+    const glm::vec4 local = glm::inverse(textRect->localToWorldMatrix()) * glm::vec4(screenPoint, 0.0f, 1.0f);
+    const float x = local.x - rect.x;  // from the rect's left edge, as layout space runs
+    size_t best = 0;
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (size_t caret = 0; caret <= characters; ++caret) {
+        const float distance =
+            std::abs(Measure(*text, caret, {std::ceil(rect.width), std::ceil(rect.height)}).x - x);
+        if (distance >= bestDistance) continue;
+        best = caret;
+        bestDistance = distance;
+    }
+    return best;
 }
 
 }  // namespace Engine

@@ -6,11 +6,12 @@
 // calls it on focus and on every edit or caret move), and draws only while its field is focused.
 // The field makes it as a hidden child stretched over the Text's rect, so the UI pass, drawing parents
 // before children, draws it above the text. The position is measured again only when the layout, the
-// caret or the rect size changed.
+// caret or the rect size changed. A click into the field puts the caret at the nearest character edge.
 #pragma once
 
 #include <cstddef>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/core/ref.h"
 #include "engine/text/text_layout.h"
@@ -33,6 +34,10 @@ public:
     bool BlinkOn() const;
 
     void Populate(UiDrawList& list, const UiDrawContext& context) override;
+
+    // The caret position (0..characters) whose bar stands nearest to a screen point (pixels, y up) on the
+    // field's Text, for a click into the field; nothing outside a screen-space canvas or without a Text.
+    std::optional<size_t> CaretAt(glm::vec2 screenPoint, size_t characters);
 
 private:
     const TextPenPosition& Measure(Text& text, size_t caret, glm::vec2 size);

@@ -35,6 +35,17 @@ void InputField::OnSelect() {
     CaretMoved();
 }
 
+void InputField::OnPointerDown(PointerEventData& data) {
+    Selectable::OnPointerDown(data);
+    if (!focused_) return;
+    InputCaret* caret = EnsureCaret();
+    if (caret == nullptr) return;
+    const std::optional<size_t> at = caret->CaretAt(data.position, edit_.length());
+    if (!at) return;
+    edit_.MoveTo(*at);
+    CaretMoved();
+}
+
 void InputField::OnDeselect() {
     EndEdit();
 }

@@ -1,4 +1,5 @@
-// A one-line text box. Pressing it selects it, which starts an edit with the caret at the end; while
+// A one-line text box. Pressing it selects it, which starts an edit with the caret at the character edge
+// nearest the press (on a screen-space canvas; elsewhere at the end), as any later press does; while
 // editing, the input layer's typed text is inserted at the caret, Backspace and Delete remove the character
 // before and after it, Left and Right move it by one character, Home and End to the ends (the editing keys
 // follow the keyboard's auto-repeat), and Enter or losing the selection ends the edit (onEndEdit).
@@ -48,6 +49,9 @@ public:
     size_t caretPosition() const { return edit_.caret(); }
 
     void OnSelect() override;
+    // A press on a focused field puts the caret at the nearest character edge (the press that focuses it
+    // first selects it, which starts the edit).
+    void OnPointerDown(PointerEventData& data) override;
     void OnDeselect() override;
     // Turning the field off mid-edit ends the edit, as losing the selection does.
     void OnDisable() override;

@@ -43,8 +43,9 @@ protected:
         field_->onEndEdit.RemoveAllListeners();
         UiTest::TearDown();
     }
+    // Clicks the field just inside the right end of its Text, past the end of any text the tests type.
     void Focus() {
-        system_->QueueClick({200, 150});  // the field's centre
+        system_->QueueClick({288, 150});
         Step();
         ASSERT_TRUE(field_->isFocused());
     }
@@ -393,6 +394,26 @@ TEST_F(InputFieldTest, TheCaretLiesBetweenThePensOfItsNeighbours) {
     ASSERT_TRUE(caret);
     EXPECT_GE(caret->corners[0].x, PenX("ab", "a", HorizontalAlignment::Left) - 1e-3f);
     EXPECT_LE(caret->corners[1].x, PenX("ab", "ab", HorizontalAlignment::Left));
+}
+
+TEST_F(InputFieldTest, AClickPutsTheCaretAtTheNearestCharacterEdge) {
+    field_->SetText("abcd");
+    Focus();
+    Type("!");
+    EXPECT_EQ(field_->text(), "abcd!") << "a click past the end: the caret at the end";
+
+    system_->QueueClick({PenX("abcd!", "ab", HorizontalAlignment::Left) + 1.0f, 150});
+    Step();
+    Type("X");
+    EXPECT_EQ(field_->text(), "abXcd!");
+
+    Press(KeyCode::Return);  // the edit ends; the next click both focuses and places
+    ASSERT_FALSE(field_->isFocused());
+    system_->QueueClick({111, 150});
+    Step();
+    ASSERT_TRUE(field_->isFocused());
+    Type("<");
+    EXPECT_EQ(field_->text(), "<abXcd!");
 }
 
 TEST_F(InputFieldTest, TheCaretBlinksInRealTimeAndShowsSolidAfterEachKey) {
