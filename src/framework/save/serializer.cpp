@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -27,9 +29,24 @@ std::filesystem::path& CachedFolder() {
     return folder;
 }
 
+// Files that could be neither read nor moved aside: they may still hold a player's progress, so they are
+// never written over.
+std::vector<std::filesystem::path>& ProtectedFiles() {
+    static std::vector<std::filesystem::path> files;
+    return files;
+}
+
+bool IsProtected(const std::filesystem::path& file) {
+    const auto& files = ProtectedFiles();
+    return std::find(files.begin(), files.end(), file.lexically_normal()) != files.end();
+}
+
 // Each run (and each test) may have another data folder.
 const Engine::StartupHookRegistration kClearAtStartup(Engine::StartupStage::Earliest, "Save folder cache",
-                                                      [] { CachedFolder().clear(); });
+                                                      [] {
+                                                          CachedFolder().clear();
+                                                          ProtectedFiles().clear();
+                                                      });
 
 struct FileRead {
     int error = 0;  // errno of the failing call; 0 on success
@@ -141,6 +158,11 @@ std::unique_ptr<GlobalSave> Serializer::Load(const std::string& name, bool logIf
 
 Engine::PlatformResult Serializer::Save(const std::filesystem::path& folder, const std::string& name,
                                         std::string_view bytes, const Engine::AtomicFileWriter& writer) {
+    if (IsProtected(folder / name)) {
+        return Engine::PlatformResult::Failure(
+            fmt::format("{} could not be read nor moved aside at start, so it is not written over",
+                        (folder / name).string()));
+    }
     return writer.Write(folder, name, bytes, 0600);
 }
 
@@ -158,9 +180,10 @@ void Serializer::MoveAside(const std::filesystem::path& file, std::string_view r
         }
         if (error != EEXIST) break;
     }
+    ProtectedFiles().push_back(file.lexically_normal());
     Engine::Debug::LogErrorf(
-        "[Serializer] The save file \"{}\" cannot be read ({}) nor moved aside ({}); a new save "
-        "begins and the next save replaces it",
+        "[Serializer] The save file \"{}\" cannot be read ({}) nor moved aside ({}); a new save begins, "
+        "but it is not written over that file",
         file.string(), reason, std::strerror(error));
 }
 

@@ -195,6 +195,20 @@ TEST_F(SaveControllerTest, TemporariesOfADeadWriterAreClearedAtStartAndTheSaveFi
               (std::vector<std::pair<int32_t, std::string>>{{Hash("kept"), R"({"value":1})"}}));
 }
 
+TEST_F(SaveControllerTest, AFileThatCanBeNeitherReadNorMovedAsideIsNeverWrittenOver) {
+    WriteFile(SavePath(), "damaged, and every aside name is taken");
+    WriteFile(SavePath().string() + ".corrupt", "earlier");
+    for (int n = 1; n < 1000; ++n)
+        WriteFile(SavePath().string() + ".corrupt." + std::to_string(n), "earlier");
+    SaveController::Init(0.0f, false);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "not written over"));
+
+    SaveController::SaveGame(true, false);
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "[Save Controller]: Game is not saved:"));
+    EXPECT_FALSE(log().Contains("[Save Controller]: Game is saved!"));
+    EXPECT_EQ(ReadFile(SavePath()), "damaged, and every aside name is taken");
+}
+
 TEST_F(SaveControllerTest, AFailedWriteKeepsTheOldFileAndAsksForTheNextSave) {
     for (const bool threaded : {true, false}) {
         SCOPED_TRACE(threaded ? "threaded" : "at once");
