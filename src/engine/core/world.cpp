@@ -398,6 +398,7 @@ void World::SetRootSiblingIndex(GameObject* object, int index) {
 }
 
 void World::KeepAcrossLoads(GameObject* object) {
+    SceneChanges::Bump();  // root order is counted per scene
     GameObject* root = object->transform()->root()->gameObject();
     scratchObjects_.clear();
     CollectSubtree(root, scratchObjects_, false);
