@@ -1,37 +1,92 @@
-// The runner component: it hosts the routines of code that has no scene object of its own (the loader
-// among them) and runs the program's delayed calls. It lives on the start-up object, made there by its
-// init module, so what it hosts survives scene loads. Without a runner nothing can be started: routines
-// and delayed calls asked for then are dropped with a warning.
-// This first form hosts routines and delayed calls only; value animations join it later.
+// The tween runner: one component on the start-up object (kept across loads) that steps three buckets of
+// running cases, Update in the per-frame step, FixedUpdate in each fixed step and LateUpdate late in the
+// frame, and the static operations the game uses: delayed calls (the program's one delay), value cases,
+// waits, groups, routines hosted for code without a scene object, and pause, resume and kill of buckets.
+// There is no runner until its init module runs; routines asked for before then are not started (with a
+// warning), and cases cannot be started (an error; the case is returned unstarted).
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 #include "engine/routine/routine.h"
+#include "framework/tween/system_tween_cases.h"
+#include "framework/tween/tween_case_handle.h"
+#include "framework/tween/tweens_holder.h"
+#include "framework/tween/update_method.h"
 
 namespace Virelo {
+
+class TweenCaseCollection;
 
 class Tween : public Engine::Component {
     ENGINE_COMPONENT(Tween, "Virelo.Tween")
 public:
-    // Adds the runner to host; a second runner gives way to the first.
-    static void Init(Engine::GameObject* host);
+    static constexpr int kDefaultUpdateCapacity = 300;
+    static constexpr int kDefaultFixedUpdateCapacity = 30;
+    static constexpr int kDefaultLateUpdateCapacity = 0;
+
+    // Makes this component the runner, keeps its object across loads and builds the three buckets.
+    void Init(int updateCapacity, int fixedUpdateCapacity, int lateUpdateCapacity);
     static bool IsRunning();
 
-    // Starts a routine on the runner; an invalid handle without one.
+    static void AddTween(TweenCase* tweenCase);
+    static void RemoveTween(TweenCase* tweenCase);
+
+    // delay <= 0 calls back at once and returns no case. `owner`, when given, must live for the call to run.
+    static TweenCaseHandle DelayedCall(float delay, TweenCase::SimpleCallback callback, bool unscaled = false,
+                                       UpdateMethod method = UpdateMethod::Update,
+                                       const Engine::Object* owner = nullptr);
+    static TweenCaseHandle DoFloat(float from, float to, float duration,
+                                   SystemTweenCases::Float::TweenFloatCallback callback, float delay = 0.0f,
+                                   bool unscaled = false, UpdateMethod method = UpdateMethod::Update,
+                                   const Engine::Object* owner = nullptr);
+    static TweenCaseHandle DoColor(Engine::Color from, Engine::Color to, float duration,
+                                   SystemTweenCases::ColorCase::TweenColorCallback callback,
+                                   bool unscaled = false, UpdateMethod method = UpdateMethod::Update,
+                                   const Engine::Object* owner = nullptr);
+    // Each step calls back with the case; the callback ends the wait with Complete.
+    static TweenCaseHandle DoWaitCondition(SystemTweenCases::Condition::TweenConditionCallback callback,
+                                           bool unscaled = false, UpdateMethod method = UpdateMethod::Update,
+                                           const Engine::Object* owner = nullptr);
+    // Calls back on the (frames + 1)-th step of its bucket (the first when frames <= 0).
+    static TweenCaseHandle NextFrames(TweenCase::SimpleCallback callback, int frames, bool unscaled = false,
+                                      UpdateMethod method = UpdateMethod::Update,
+                                      const Engine::Object* owner = nullptr);
+    // Completes when the operation's progress reaches 1; the callback is its first completion listener.
+    static TweenCaseHandle WaitForOperation(std::shared_ptr<Engine::AsyncOperation> operation,
+                                            TweenCase::SimpleCallback callback);
+
+    // Every case started until EndGroup joins the returned group; a second BeginGroup replaces it.
+    static std::shared_ptr<TweenCaseCollection> BeginGroup();
+    static void EndGroup();
+
     static Engine::RoutineHandle StartRoutine(Engine::Routine routine);
     static void StopRoutine(Engine::RoutineHandle handle);
-    // Calls back once delay seconds have passed: scaled time (which stands still at time scale 0), or
-    // real time when unscaled.
-    static Engine::RoutineHandle DelayedCall(float delay, std::function<void()> callback, bool unscaled = false);
 
+    static void PauseAll(UpdateMethod method);
+    static void PauseAll();
+    static void ResumeAll(UpdateMethod method);
+    static void ResumeAll();
+    static void KillAll(UpdateMethod method);
+    static void KillAll();
+    // Stops the runner's routines and empties every bucket (the cases are not marked).
+    static void RemoveAll();
+    static TweensHolder* Bucket(UpdateMethod method);
+
+    void Update() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     static void ResetStatics();
 
 private:
-    static Engine::Routine Delay(float delay, bool unscaled, std::function<void()> callback);
+    template <typename Kind>
+    static Kind* Prepare(float duration, bool unscaled, UpdateMethod method, const Engine::Object* owner);
 };
 
 }  // namespace Virelo

@@ -1,16 +1,33 @@
 #include "framework/tween/tween_init_module.h"
 
+#include "engine/core/game_object.h"
+#include "engine/log/debug.h"
 #include "framework/startup/initializer.h"
-#include "framework/tween/tween.h"
 
 namespace Virelo {
 
 void TweenInitModule::Init() {
-    Tween::Init(Initializer::InitializerObject());
+    Engine::GameObject* host = Initializer::InitializerObject();
+    if (host == nullptr) {
+        Engine::Debug::LogError("[Tween] There is no start-up object to host the tween runner");
+        return;
+    }
+    host->AddComponent<Tween>()->Init(tweensUpdateCount, tweensFixedUpdateCount, tweensLateUpdateCount);
+    Ease::RegisterCustomEasings(customEasingFunctions);
 }
 
-std::unique_ptr<InitModule> TweenInitModule::FromContent(const Engine::ContentReader&) {
-    return std::make_unique<TweenInitModule>();
+std::unique_ptr<InitModule> TweenInitModule::FromContent(const Engine::ContentReader& record) {
+    auto module = std::make_unique<TweenInitModule>();
+    auto capacity = [&record](std::string_view key, int fallback) {
+        const int value = record.GetOr(key, fallback);
+        if (value < 0) record.Child(key).Fail("must be 0 or more");
+        return value;
+    };
+    module->tweensUpdateCount = capacity("tweensUpdateCount", Tween::kDefaultUpdateCapacity);
+    module->tweensFixedUpdateCount = capacity("tweensFixedUpdateCount", Tween::kDefaultFixedUpdateCapacity);
+    module->tweensLateUpdateCount = capacity("tweensLateUpdateCount", Tween::kDefaultLateUpdateCapacity);
+    module->verboseLogging = record.GetOr("verboseLogging", false);
+    return module;
 }
 
 }  // namespace Virelo

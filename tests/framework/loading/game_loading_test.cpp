@@ -66,7 +66,7 @@ protected:
                               if (!withRunner) return;
                               GameObject* host = GameObject::Create("Host");
                               GameObject::DontDestroyOnLoad(host);
-                              Virelo::Tween::Init(host);
+                              host->AddComponent<Virelo::Tween>()->Init(300, 30, 0);
                           }});
         for (int i = 1; i < count; ++i)
             scenes.push_back({"Scene " + std::to_string(i), [](const Engine::Scene&) {}});

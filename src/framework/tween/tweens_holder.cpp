@@ -1,0 +1,173 @@
+#include "framework/tween/tweens_holder.h"
+
+#include <algorithm>
+
+#include "engine/log/debug.h"
+#include "engine/time/time.h"
+#include "framework/tween/tween_case.h"
+
+namespace Virelo {
+
+TweensHolder::TweensHolder(UpdateMethod method, int capacity)
+    : method_(method), slots_(static_cast<size_t>(std::max(capacity, 0)), nullptr) {}
+
+// The cases' references are given back by Clear, which the runner calls while the cases' pools still exist;
+// at process exit a bucket may go after them, so it touches no case here.
+TweensHolder::~TweensHolder() = default;
+
+void TweensHolder::Add(TweenCase* tweenCase) {
+    if (count_ >= static_cast<int>(slots_.size())) {
+        slots_.resize(slots_.size() + kGrowth, nullptr);
+        Engine::Debug::LogWarningf(
+            "[Tween]: The amount of the tweens (update) was adjusted. Current size - {}. Change the default "
+            "amount to prevent performance leak!",
+            slots_.size());
+    }
+    if (needsCompaction_) Compact();
+    tweenCase->active_ = true;
+    tweenCase->index_ = count_;
+    tweenCase->inBucket_ = true;
+    tweenCase->bucket_ = method_;
+    tweenCase->Retain();
+    slots_[static_cast<size_t>(count_)] = tweenCase;
+    lastUsedSlot_ = count_;
+    ++count_;
+}
+
+void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
+    if (count_ == 0) return;
+    if (needsCompaction_) Compact();
+    // The count is read again for every slot, and the array indexed afresh: a case started during the pass
+    // is appended (perhaps into a grown array) and gets its first step in this pass.
+    for (int i = 0; i < count_; ++i) {
+        TweenCase* tweenCase = slots_[static_cast<size_t>(i)];
+        if (tweenCase != nullptr) Step(*tweenCase, deltaTime, unscaledDeltaTime);
+    }
+    ProcessRemovals();
+}
+
+void TweensHolder::Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime) {
+    if (!tweenCase.IsValid()) {
+        Drop(tweenCase);
+        return;
+    }
+    if (!tweenCase.active_ || tweenCase.paused_) return;
+    float delta = unscaledDeltaTime;
+    if (!tweenCase.unscaled_) {
+        if (Engine::Time::TimeScale() == 0.0f) return;
+        delta = deltaTime;
+    }
+    if (tweenCase.delay_ > 0.0f && tweenCase.delay_ > tweenCase.elapsedDelay_) {
+        tweenCase.elapsedDelay_ += delta;  // what passes the delay is dropped: the animation starts next step
+    } else {
+        tweenCase.NextState(delta);
+        if (!tweenCase.failed_ && !tweenCase.killed_) tweenCase.InvokeGuarded(delta);
+    }
+    if (tweenCase.failed_) {
+        Drop(tweenCase);
+        return;
+    }
+    if (!tweenCase.completed_ || tweenCase.killed_) return;
+    tweenCase.RunCompletion();
+    Drop(tweenCase);
+}
+
+void TweensHolder::Drop(TweenCase& tweenCase) {
+    if (tweenCase.killed_) return;
+    tweenCase.active_ = false;
+    QueueRemoval(&tweenCase);
+    tweenCase.killed_ = true;
+}
+
+void TweensHolder::QueueRemoval(TweenCase* tweenCase) {
+    removalQueue_.push_back(tweenCase);
+}
+
+void TweensHolder::ProcessRemovals() {
+    for (auto it = removalQueue_.rbegin(); it != removalQueue_.rend(); ++it)
+        Remove(*it);
+    removalQueue_.clear();
+}
+
+void TweensHolder::Remove(TweenCase* tweenCase) {
+    const int i = tweenCase->index_;
+    if (i < 0 || i >= static_cast<int>(slots_.size()) || slots_[static_cast<size_t>(i)] != tweenCase) return;
+    tweenCase->index_ = -1;
+    tweenCase->inBucket_ = false;
+    needsCompaction_ = true;
+    if (firstFreedSlot_ == -1 || firstFreedSlot_ > i) firstFreedSlot_ = i;
+    slots_[static_cast<size_t>(i)] = nullptr;
+    --count_;
+    tweenCase->Release();
+}
+
+void TweensHolder::Compact() {
+    if (count_ <= 0) {
+        needsCompaction_ = false;
+        firstFreedSlot_ = -1;
+        lastUsedSlot_ = -1;
+        return;
+    }
+    if (firstFreedSlot_ == lastUsedSlot_) {
+        needsCompaction_ = false;
+        firstFreedSlot_ = -1;
+        --lastUsedSlot_;
+        return;
+    }
+    const int oldLast = lastUsedSlot_;
+    lastUsedSlot_ = firstFreedSlot_ - 1;
+    int gap = 1;
+    for (int i = firstFreedSlot_ + 1; i <= oldLast; ++i) {
+        TweenCase* tweenCase = slots_[static_cast<size_t>(i)];
+        if (tweenCase == nullptr) {
+            ++gap;
+            continue;
+        }
+        const int to = i - gap;
+        slots_[static_cast<size_t>(to)] = tweenCase;
+        tweenCase->index_ = to;
+        slots_[static_cast<size_t>(i)] = nullptr;
+        lastUsedSlot_ = to;
+    }
+    needsCompaction_ = false;
+    firstFreedSlot_ = -1;
+}
+
+// Up to the last used slot, skipping the gaps a pass left: the cases need not be compacted yet.
+template <typename Visit>
+void TweensHolder::ForEachCase(Visit&& visit) {
+    for (int i = 0; i <= lastUsedSlot_ && i < static_cast<int>(slots_.size()); ++i) {
+        if (TweenCase* tweenCase = slots_[static_cast<size_t>(i)]) visit(*tweenCase);
+    }
+}
+
+void TweensHolder::PauseAll() {
+    ForEachCase([](TweenCase& c) { c.paused_ = true; });
+}
+
+void TweensHolder::ResumeAll() {
+    ForEachCase([](TweenCase& c) { c.paused_ = false; });
+}
+
+void TweensHolder::KillAll() {
+    ForEachCase([this](TweenCase& c) { Drop(c); });
+}
+
+void TweensHolder::Clear() {
+    std::vector<TweenCase*> held;
+    held.swap(slots_);
+    slots_.assign(held.size(), nullptr);
+    removalQueue_.clear();
+    count_ = 0;
+    needsCompaction_ = false;
+    firstFreedSlot_ = -1;
+    lastUsedSlot_ = -1;
+    for (TweenCase* tweenCase : held) {
+        if (tweenCase == nullptr) continue;
+        tweenCase->inBucket_ = false;
+        tweenCase->index_ = -1;
+        tweenCase->Release();
+    }
+}
+
+}  // namespace Virelo

@@ -1,0 +1,59 @@
+// One bucket of running cases, for one update method: a slot array made once with the bucket's capacity
+// (growing by 50 with a warning when full), stepped in start order. Removal during a pass is queued and
+// done at its end, last queued first; the gaps it leaves are closed lazily, before the next pass or add.
+// A removal acts only if the slot still holds that case, so a case held after a Clear cannot free another.
+// Every callback a pass runs is guarded: one that throws is logged, the case is dropped, and the pass goes
+// on (a throwing completion listener does not keep the others from running).
+#pragma once
+
+#include <vector>
+
+#include "framework/tween/update_method.h"
+
+namespace Virelo {
+
+class TweenCase;
+
+class TweensHolder {
+public:
+    static constexpr int kGrowth = 50;
+
+    TweensHolder(UpdateMethod method, int capacity);
+    ~TweensHolder();
+    TweensHolder(const TweensHolder&) = delete;
+    TweensHolder& operator=(const TweensHolder&) = delete;
+
+    void Add(TweenCase* tweenCase);
+    void Update(float deltaTime, float unscaledDeltaTime);
+    void Remove(TweenCase* tweenCase);
+    void Compact();
+    void PauseAll();
+    void ResumeAll();
+    void KillAll();
+    // Empties every slot and the removal queue; the cases are not marked inactive or killed.
+    void Clear();
+    // Queues the case's removal at the end of the pass (or of the next one).
+    void QueueRemoval(TweenCase* tweenCase);
+
+    const std::vector<TweenCase*>& slots() const { return slots_; }
+    int count() const { return count_; }
+    bool hasCases() const { return count_ > 0; }
+    UpdateMethod updateMethod() const { return method_; }
+
+private:
+    void Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime);
+    void Drop(TweenCase& tweenCase);
+    void ProcessRemovals();
+    template <typename Visit>
+    void ForEachCase(Visit&& visit);
+
+    UpdateMethod method_;
+    std::vector<TweenCase*> slots_;
+    int count_ = 0;
+    bool needsCompaction_ = false;
+    int firstFreedSlot_ = -1;
+    int lastUsedSlot_ = -1;
+    std::vector<TweenCase*> removalQueue_;
+};
+
+}  // namespace Virelo
