@@ -249,4 +249,74 @@ public:
     }
 };
 
+// The formula of a built-in type with the formula inlined: for the tween runner, whose cases call their
+// easing on every step (a switch the branch predictor learns beats an indirect call per case).
+inline float InterpolateBuiltin(float t, Ease::Type type) {
+    switch (type) {
+        case Ease::Type::Linear:
+            return Ease::LinearEasingFunction::Evaluate(t);
+        case Ease::Type::QuadIn:
+            return Ease::QuadInEasingFunction::Evaluate(t);
+        case Ease::Type::QuadOut:
+            return Ease::QuadOutEasingFunction::Evaluate(t);
+        case Ease::Type::QuadOutIn:
+            return Ease::QuadOutInEasingFunction::Evaluate(t);
+        case Ease::Type::CubicIn:
+            return Ease::CubicInEasingFunction::Evaluate(t);
+        case Ease::Type::CubicOut:
+            return Ease::CubicOutEasingFunction::Evaluate(t);
+        case Ease::Type::CubicInOut:
+            return Ease::CubicInOutEasingFunction::Evaluate(t);
+        case Ease::Type::QuartIn:
+            return Ease::QuartInEasingFunction::Evaluate(t);
+        case Ease::Type::QuartOut:
+            return Ease::QuartOutEasingFunction::Evaluate(t);
+        case Ease::Type::QuartInOut:
+            return Ease::QuartInOutEasingFunction::Evaluate(t);
+        case Ease::Type::QuintIn:
+            return Ease::QuintInEasingFunction::Evaluate(t);
+        case Ease::Type::QuintOut:
+            return Ease::QuintOutEasingFunction::Evaluate(t);
+        case Ease::Type::QuintInOut:
+            return Ease::QuintInOutEasingFunction::Evaluate(t);
+        case Ease::Type::SineIn:
+            return Ease::SineInEasingFunction::Evaluate(t);
+        case Ease::Type::SineOut:
+            return Ease::SineOutEasingFunction::Evaluate(t);
+        case Ease::Type::SineInOut:
+            return Ease::SineInOutEasingFunction::Evaluate(t);
+        case Ease::Type::CircIn:
+            return Ease::CircInEasingFunction::Evaluate(t);
+        case Ease::Type::CircOut:
+            return Ease::CircOutEasingFunction::Evaluate(t);
+        case Ease::Type::CircInOut:
+            return Ease::CircInOutEasingFunction::Evaluate(t);
+        case Ease::Type::ExpoIn:
+            return Ease::ExpoInEasingFunction::Evaluate(t);
+        case Ease::Type::ExpoOut:
+            return Ease::ExpoOutEasingFunction::Evaluate(t);
+        case Ease::Type::ExpoInOut:
+            return Ease::ExpoInOutEasingFunction::Evaluate(t);
+        case Ease::Type::ElasticIn:
+            return Ease::ElasticInEasingFunction::Evaluate(t);
+        case Ease::Type::ElasticOut:
+            return Ease::ElasticOutEasingFunction::Evaluate(t);
+        case Ease::Type::ElastinInOut:
+            return Ease::ElastinInOutEasingFunction::Evaluate(t);
+        case Ease::Type::BackIn:
+            return Ease::BackInEasingFunction::Evaluate(t);
+        case Ease::Type::BackOut:
+            return Ease::BackOutEasingFunction::Evaluate(t);
+        case Ease::Type::BackInOut:
+            return Ease::BackInOutEasingFunction::Evaluate(t);
+        case Ease::Type::BounceIn:
+            return Ease::BounceInEasingFunction::Evaluate(t);
+        case Ease::Type::BounceOut:
+            return Ease::BounceOutEasingFunction::Evaluate(t);
+        case Ease::Type::BounceInOut:
+            return Ease::BounceInOutEasingFunction::Evaluate(t);
+    }
+    return t;
+}
+
 }  // namespace Virelo

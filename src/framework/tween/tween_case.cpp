@@ -15,12 +15,19 @@ template <typename Call>
 void TweenCase::Guarded(const char* what, Call&& call) {
     try {
         call();
-    } catch (const std::exception& error) {
-        LogFailure(what, error.what());
-        failed_ = true;
+    } catch (...) {
+        Failed(what, std::current_exception());
+    }
+}
+
+void TweenCase::Failed(const char* what, const std::exception_ptr& error) {
+    failed_ = true;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        LogFailure(what, e.what());
     } catch (...) {
         LogFailure(what, "an unknown exception");
-        failed_ = true;
     }
 }
 
@@ -29,19 +36,19 @@ TweenCaseHandle TweenCase::StartTween() {
     return TweenCaseHandle(this);
 }
 
-bool TweenCase::IsValid() const {
-    return !hasTweenObject_ || Engine::Object::Resolve(tweenObject_) != nullptr;
-}
-
 void TweenCase::SetEasing(Ease::Type type) {
-    easing_ = &Ease::GetFunction(type);
-    ownedEasing_.reset();
+    easing_ = &Ease::GetFunction(type);  // logs and gives linear for a number outside the enum
+    const auto number = static_cast<unsigned>(type);
+    builtinEasing_ = true;
+    easingType_ = number < static_cast<unsigned>(Ease::kTypeCount) ? type : Ease::Type::Linear;
+    if (extras_ != nullptr) extras_->ownedEasing.reset();
 }
 
 void TweenCase::SetEasingFunction(std::shared_ptr<const Ease::IEasingFunction> function) {
     if (function == nullptr) return;
     easing_ = function.get();
-    ownedEasing_ = std::move(function);
+    builtinEasing_ = false;
+    extras().ownedEasing = std::move(function);
 }
 
 void TweenCase::SetTweenObject(const Engine::Object* object) {
@@ -49,12 +56,17 @@ void TweenCase::SetTweenObject(const Engine::Object* object) {
     tweenObject_ = object != nullptr ? object->Id() : Engine::ObjectId{};
 }
 
+TweenCase::Extras& TweenCase::extras() {
+    if (extras_ == nullptr) extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
 void TweenCase::OnComplete(SimpleCallback listener) {
-    if (listener) listeners_.push_back(std::move(listener));
+    if (listener) extras().listeners.push_back(std::move(listener));
 }
 
 void TweenCase::AddTimedCallback(float stateThreshold, SimpleCallback callback) {
-    timedCallbacks_.emplace_back(stateThreshold, std::move(callback));
+    extras().timedCallbacks.emplace_back(stateThreshold, std::move(callback));
 }
 
 void TweenCase::Kill() {
@@ -70,40 +82,29 @@ void TweenCase::Complete() {
     completed_ = true;
 }
 
-void TweenCase::NextState(float deltaTime) {
-    state_ += duration_ > 0.0f ? std::min(deltaTime / duration_, 1.0f) : 1.0f;
-    if (state_ >= 1.0f) {
-        completed_ = true;
-        return;  // timed callbacks are not looked at on the completing step
-    }
+void TweenCase::RunTimedCallbacks() {
     // By index, moving each callback out before it runs: a callback may add callbacks or kill the case.
-    for (size_t i = 0; i < timedCallbacks_.size() && !killed_ && !failed_;) {
-        if (timedCallbacks_[i].stateThreshold > state_) {
+    std::vector<CallbackData>& timedCallbacks = extras_->timedCallbacks;
+    for (size_t i = 0; i < timedCallbacks.size() && !killed_ && !failed_;) {
+        if (timedCallbacks[i].stateThreshold > state_) {
             ++i;
             continue;
         }
-        SimpleCallback callback = std::move(timedCallbacks_[i].callback);
-        timedCallbacks_.erase(timedCallbacks_.begin() + static_cast<std::ptrdiff_t>(i));
+        SimpleCallback callback = std::move(timedCallbacks[i].callback);
+        timedCallbacks.erase(timedCallbacks.begin() + static_cast<std::ptrdiff_t>(i));
         if (callback) Guarded("timed callback", callback);
     }
-}
-
-bool TweenCase::EasedState(float& eased) const {
-    eased = EasedValue(state_);
-    return std::isfinite(eased);
 }
 
 void TweenCase::RunCompletion() {
     Guarded("end value", [this] { ApplyEndValue(); });
     // Moved out one at a time: a listener may add listeners (growing the list) or drop the last handle.
-    for (size_t i = 0; i < listeners_.size(); ++i) {
-        SimpleCallback listener = std::move(listeners_[i]);
+    if (extras_ == nullptr) return;
+    std::vector<SimpleCallback>& listeners = extras_->listeners;
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        SimpleCallback listener = std::move(listeners[i]);
         Guarded("completion listener", listener);
     }
-}
-
-void TweenCase::InvokeGuarded(float deltaTime) {
-    Guarded("step", [this, deltaTime] { Invoke(deltaTime); });
 }
 
 void TweenCase::LogFailure(const char* what, const char* detail) {
@@ -135,9 +136,13 @@ void TweenCase::ResetForReuse() {
     bucket_ = UpdateMethod::Update;
     tweenObject_ = {};
     easing_ = &Ease::GetFunction(Ease::Type::Linear);
-    ownedEasing_.reset();
-    listeners_.clear();  // the capacity stays for the next use
-    timedCallbacks_.clear();
+    builtinEasing_ = true;
+    easingType_ = Ease::Type::Linear;
+    if (extras_ != nullptr) {
+        extras_->ownedEasing.reset();
+        extras_->listeners.clear();  // the capacity stays for the next use
+        extras_->timedCallbacks.clear();
+    }
 }
 
 }  // namespace Virelo

@@ -8,13 +8,17 @@
 // nothing. Callers hold cases through TweenCaseHandle.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "framework/easing/builtin_easing_functions.h"
 #include "framework/easing/ease.h"
 #include "framework/tween/update_method.h"
 
@@ -22,7 +26,7 @@ namespace Virelo {
 
 class TweenCaseHandle;
 
-class TweenCase {
+class alignas(64) TweenCase {  // cache-line aligned: a pass reads at most two lines of a case
 public:
     using SimpleCallback = std::function<void()>;
 
@@ -40,8 +44,9 @@ public:
 
     // Puts the case into the bucket of its update method (through the runner) and returns it.
     virtual TweenCaseHandle StartTween();
-    // Whether it may still run. The base: true without a tween object, else whether that object lives.
-    virtual bool IsValid() const;
+    // Whether it may still run: true without a tween object, else whether that object lives. Kinds with a
+    // target make the target their tween object.
+    bool IsValid() const { return !hasTweenObject_ || Engine::Object::Resolve(tweenObject_) != nullptr; }
     virtual void Invoke(float deltaTime) = 0;
     virtual void ApplyEndValue() = 0;
 
@@ -67,9 +72,18 @@ public:
     void Resume() { paused_ = false; }
     void ResetState() { state_ = 0.0f; }
 
-    float EasedValue(float t) const { return easing_->Interpolate(t); }
+    float EasedValue(float t) const {
+        return builtinEasing_ ? InterpolateBuiltin(t, easingType_) : easing_->Interpolate(t);
+    }
     // The state step of a pass: at most a whole duration per step; a duration of 0 or less completes at once.
-    void NextState(float deltaTime);
+    void NextState(float deltaTime) {
+        state_ += duration_ > 0.0f ? std::min(deltaTime / duration_, 1.0f) : 1.0f;
+        if (state_ >= 1.0f) {
+            completed_ = true;
+            return;  // timed callbacks are not looked at on the completing step
+        }
+        if (extras_ != nullptr && !extras_->timedCallbacks.empty()) RunTimedCallbacks();
+    }
 
     bool isActive() const { return active_; }
     bool isPaused() const { return paused_; }
@@ -84,9 +98,15 @@ public:
     int index() const { return index_; }
 
 protected:
+    bool HasFailed() const { return failed_; }
+    // Logs a callback's exception and fails the case, which the pass then drops.
+    void Failed(const char* what, const std::exception_ptr& error);
     // The eased state, or false when the easing gives no finite number (CircIn past 1): the step then
     // applies nothing, and the end value follows when the case has completed.
-    bool EasedState(float& eased) const;
+    bool EasedState(float& eased) const {
+        eased = EasedValue(state_);
+        return std::isfinite(eased);
+    }
     // Drops what the kind holds (callbacks, targets) before the case is reused.
     virtual void ClearValues() = 0;
     // Back to the kind's free list.
@@ -101,7 +121,10 @@ private:
 
     // The end value, then every listener in the order added; each guarded.
     void RunCompletion();
-    void InvokeGuarded(float deltaTime);
+    // The state step, then the value for it (when the step left the case running): one call per case
+    // per pass, which each kind's pool base implements with its own Invoke bound statically.
+    virtual void Advance(float deltaTime) = 0;
+    void RunTimedCallbacks();
     static void LogFailure(const char* what, const char* detail);
     // Runs a callback of the case; one that throws is logged and fails the case.
     template <typename Call>
@@ -110,27 +133,35 @@ private:
     void Release();
     void ResetForReuse();
 
-    int index_ = 0;
-    bool active_ = false;
+    // The fields a pass reads come first, so a case's own values start within its first cache line.
     float elapsedDelay_ = 0.0f;
     float delay_ = 0.0f;
     float state_ = 0.0f;
-    UpdateMethod updateMethod_ = UpdateMethod::Update;
     float duration_ = 0.0f;
+    bool active_ = false;
     bool paused_ = false;
     bool unscaled_ = false;
     bool completed_ = false;
     bool killed_ = false;
+    bool failed_ = false;  // a callback threw: the case is dropped
     bool hasTweenObject_ = false;
-    bool inBucket_ = false;
-    bool failed_ = false;                         // a callback threw: the case is dropped
-    UpdateMethod bucket_ = UpdateMethod::Update;  // the bucket it was put into
-    uint32_t references_ = 0;
-    Engine::ObjectId tweenObject_{};
+    bool builtinEasing_ = true;  // a built-in type is evaluated inline, any other easing through its object
+    Ease::Type easingType_ = Ease::Type::Linear;
     const Ease::IEasingFunction* easing_ = &Ease::GetFunction(Ease::Type::Linear);
-    std::shared_ptr<const Ease::IEasingFunction> ownedEasing_;  // curves and custom easings
-    std::vector<SimpleCallback> listeners_;
-    std::vector<CallbackData> timedCallbacks_;
+    Engine::ObjectId tweenObject_{};
+    int index_ = 0;
+    uint32_t references_ = 0;
+    UpdateMethod updateMethod_ = UpdateMethod::Update;
+    UpdateMethod bucket_ = UpdateMethod::Update;  // the bucket it was put into
+    bool inBucket_ = false;
+    // Made on first use and kept when the case is reused, so steady running allocates nothing.
+    struct Extras {
+        std::shared_ptr<const Ease::IEasingFunction> ownedEasing;  // curves and custom easings
+        std::vector<SimpleCallback> listeners;
+        std::vector<CallbackData> timedCallbacks;
+    };
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace Virelo

@@ -2,6 +2,7 @@
 // close together in memory, and are never freed: a released case waits here for its next use.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,16 @@ template <typename Kind, typename Base>
 class PooledTweenCase : public Base {
 public:
     static Kind* Make() { return TweenCasePool<Kind>::Acquire(); }
+
+    void Advance(float deltaTime) final {
+        this->NextState(deltaTime);
+        if (this->HasFailed() || this->isKilled()) return;
+        try {
+            static_cast<Kind*>(this)->Kind::Invoke(deltaTime);
+        } catch (...) {
+            this->Failed("step", std::current_exception());
+        }
+    }
 
 protected:
     void Recycle() override { TweenCasePool<Kind>::Return(static_cast<Kind*>(this)); }

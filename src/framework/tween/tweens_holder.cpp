@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/log/debug.h"
-#include "engine/time/time.h"
+#include "engine/time/time_state.h"
 #include "framework/tween/tween_case.h"
 
 namespace Virelo {
@@ -39,14 +40,16 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
     if (needsCompaction_) Compact();
     // The count is read again for every slot, and the array indexed afresh: a case started during the pass
     // is appended (perhaps into a grown array) and gets its first step in this pass.
+    const Engine::TimeState& time = Engine::World::Current().time();  // read live: a callback may change it
     for (int i = 0; i < count_; ++i) {
         TweenCase* tweenCase = slots_[static_cast<size_t>(i)];
-        if (tweenCase != nullptr) Step(*tweenCase, deltaTime, unscaledDeltaTime);
+        if (tweenCase != nullptr) Step(*tweenCase, deltaTime, unscaledDeltaTime, time);
     }
     ProcessRemovals();
 }
 
-void TweensHolder::Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime) {
+void TweensHolder::Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime,
+                        const Engine::TimeState& time) {
     if (!tweenCase.IsValid()) {
         Drop(tweenCase);
         return;
@@ -54,14 +57,13 @@ void TweensHolder::Step(TweenCase& tweenCase, float deltaTime, float unscaledDel
     if (!tweenCase.active_ || tweenCase.paused_) return;
     float delta = unscaledDeltaTime;
     if (!tweenCase.unscaled_) {
-        if (Engine::Time::TimeScale() == 0.0f) return;
+        if (time.timeScale == 0.0) return;
         delta = deltaTime;
     }
     if (tweenCase.delay_ > 0.0f && tweenCase.delay_ > tweenCase.elapsedDelay_) {
         tweenCase.elapsedDelay_ += delta;  // what passes the delay is dropped: the animation starts next step
     } else {
-        tweenCase.NextState(delta);
-        if (!tweenCase.failed_ && !tweenCase.killed_) tweenCase.InvokeGuarded(delta);
+        tweenCase.Advance(delta);
     }
     if (tweenCase.failed_) {
         Drop(tweenCase);

@@ -10,6 +10,10 @@
 
 #include "framework/tween/update_method.h"
 
+namespace Engine {
+struct TimeState;
+}
+
 namespace Virelo {
 
 class TweenCase;
@@ -41,7 +45,8 @@ public:
     UpdateMethod updateMethod() const { return method_; }
 
 private:
-    void Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime);
+    [[gnu::always_inline]] inline void Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime,
+                                            const Engine::TimeState& time);
     void Drop(TweenCase& tweenCase);
     void ProcessRemovals();
     template <typename Visit>
