@@ -5,12 +5,10 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/event/subscription.h"
-#include "engine/routine/routine.h"
 
 namespace Engine {
 class Camera;
 class CanvasScaler;
-class Graphic;
 class Image;
 class Text;
 }  // namespace Engine
@@ -34,7 +32,6 @@ public:
 private:
     void ShowMessage(const std::string& message);
     void Fade();
-    static Engine::Routine FadeOut(Engine::Ref<Engine::Graphic> graphic, Engine::Ref<Engine::GameObject> removeAtEnd);
 
     Engine::Subscription messages_;
     Engine::Subscription finished_;

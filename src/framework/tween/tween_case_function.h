@@ -1,0 +1,52 @@
+// The base of property cases: one property of one kind of target, blended from its value when the case is
+// made (even with a delay) to the end value by the eased state, and set to the end value on completion.
+// The case is valid while its tween object (the target's scene object, given at Start) exists. A kind
+// names its property with two static functions:
+//   static Value Read(const Target&);  static void Write(Target&, Value);
+// and Start makes, configures and starts one, as every factory does.
+#pragma once
+
+#include "framework/tween/tween.h"
+#include "framework/tween/tween_case_pool.h"
+#include "framework/tween/tween_lerp.h"
+
+namespace Virelo {
+
+template <typename Kind, typename Target, typename Value>
+class TweenCaseFunction : public PooledTweenCase<Kind, TweenCase> {
+public:
+    Target* target = nullptr;
+    Value startValue{};
+    Value endValue{};
+
+    void Invoke(float) override {
+        float eased = 0.0f;
+        if (this->EasedState(eased)) Kind::Write(*target, TweenLerp(startValue, endValue, eased));
+    }
+    void ApplyEndValue() override { Kind::Write(*target, endValue); }
+
+    static TweenCaseHandle Start(Target& target, Value end, const Engine::Object* tweenObject, float duration,
+                                 float delay, bool unscaled, UpdateMethod method) {
+        Kind* made = Kind::Make();
+        made->target = &target;
+        made->endValue = end;
+        made->startValue = Kind::Read(target);
+        Configure(*made, tweenObject, duration, delay, unscaled, method);
+        return made->StartTween();
+    }
+
+    // The factory settings every case takes.
+    static void Configure(TweenCase& made, const Engine::Object* tweenObject, float duration, float delay,
+                          bool unscaled, UpdateMethod method) {
+        if (tweenObject != nullptr) made.SetTweenObject(tweenObject);
+        made.SetDelay(delay);
+        made.SetDuration(duration);
+        made.SetUnscaledTime(unscaled);
+        made.SetUpdateMethod(method);
+    }
+
+protected:
+    void ClearValues() override { target = nullptr; }
+};
+
+}  // namespace Virelo

@@ -1,0 +1,184 @@
+// Property cases: start values read at the call, the other axes kept, overshooting easings landing exactly,
+// long-way rotations, the two-phase scale and the pulse, fades that keep the colour, and targets that go.
+#include <glm/glm.hpp>
+
+#include "engine/render/material.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/tween/graphic_tween_cases.h"
+#include "framework/tween/material_tween_cases.h"
+#include "framework/tween/rect_transform_tween_cases.h"
+#include "framework/tween/transform_tween_cases.h"
+#include "framework/tween/ui_tween_cases.h"
+#include "tween_test.h"
+
+namespace FrameworkTest {
+namespace {
+
+using Virelo::Ease;
+using Virelo::TransformTweenCases;
+using Virelo::TweenCaseHandle;
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class TweenCaseLibraryTest : public TweenTest {
+protected:
+    Engine::Transform* Object(const char* name = "Mover") {
+        return Engine::GameObject::Create(name)->transform();
+    }
+};
+
+TEST_F(TweenCaseLibraryTest, ADelayedMoveStartsFromWhereTheTransformWasAtTheCall) {
+    Engine::Transform* t = Object();
+    TransformTweenCases::MoveTo(t, {10, 0, 0}, 1.0f, 0.5f);
+    t->SetPosition({100, 0, 0});  // moved by other code during the delay
+    StepBucket(0.25f);
+    StepBucket(0.25f);
+    ExpectNear(t->position(), {100, 0, 0});  // untouched while delayed
+    StepBucket(0.5f);
+    ExpectNear(t->position(), {5, 0, 0});  // half way from the start read at the call
+}
+
+TEST_F(TweenCaseLibraryTest, SingleAxisMovesKeepTheOtherAxesOtherCodeSets) {
+    Engine::Transform* t = Object();
+    TransformTweenCases::MoveYTo(t, 4.0f, 1.0f);
+    TransformTweenCases::MoveXZTo(t, 2.0f, 6.0f, 1.0f);  // a drop runs both on one transform
+    StepBucket(0.5f);
+    ExpectNear(t->position(), {1, 2, 3});
+    t->SetPosition({t->position().x, t->position().y, -50.0f});
+    TweenCaseHandle y = TransformTweenCases::MoveYTo(t, 10.0f, 1.0f);
+    StepBucket(0.5f);
+    // The first y case and the x/z case ended on their values; the second y case, started at y 2, keeps
+    // the x and z they left.
+    ExpectNear(t->position(), {2, 6, 6});
+    EXPECT_TRUE(y.isActive());
+}
+
+TEST_F(TweenCaseLibraryTest, AnOvershootingScaleLandsExactlyOnItsEnd) {
+    Engine::Transform* t = Object();
+    TransformTweenCases::ScaleTo(t, 2.0f, 1.0f).SetEasing(Ease::Type::BackOut);
+    float peak = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        StepBucket(0.1f);
+        peak = std::max(peak, t->localScale().x);
+    }
+    EXPECT_GT(peak, 2.0f);
+    ExpectNear(t->localScale(), glm::vec3(2.0f), 0.0f);
+}
+
+TEST_F(TweenCaseLibraryTest, RotateToTurnsEachAngleOnItsOwnTheLongWay) {
+    Engine::Transform* t = Object();
+    t->SetEulerAngles({0, 350, 0});
+    TransformTweenCases::RotateTo(t, glm::vec3(0, 10, 0), 1.0f);
+    StepBucket(0.5f);
+    EXPECT_NEAR(t->eulerAngles().y, 180.0f, 1e-3f);
+    StepBucket(0.5f);
+    EXPECT_NEAR(t->eulerAngles().y, 10.0f, 1e-3f);
+}
+
+TEST_F(TweenCaseLibraryTest, ACaseWhoseTargetIsDestroyedIsDroppedWithoutEndValueOrListener) {
+    Engine::Transform* t = Object();
+    bool completed = false;
+    TransformTweenCases::LocalMoveTo(t, {5, 5, 5}, 1.0f).OnComplete([&] { completed = true; });
+    StepBucket(0.5f);
+    Engine::Object::Destroy(t->gameObject());
+    Step();
+    StepBucket(1.0f);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Virelo::Tween::Bucket(Virelo::UpdateMethod::Update)->count(), 0);
+}
+
+TEST_F(TweenCaseLibraryTest, TheTwoPhaseScaleSplitsItsTimeAndIgnoresTheCaseEasing) {
+    struct Case {
+        const char* what;
+        float first;
+        float second;
+        float at;
+        float scale;
+    };
+    const Case cases[] = {
+        {"the middle is reached at the end of the first phase", 0.64f, 0.36f, 0.64f, 1.5f},
+        {"a first phase of 0 goes straight to the second", 0.0f, 1.0f, 0.5f, 1.25f},
+        {"the end", 0.64f, 0.36f, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Transform* t = Object();
+        t->SetLocalScale(glm::vec3(0.0f));
+        TransformTweenCases::ScaleTwoPhase(t, 1.5f, 1.0f, c.first, c.second, Ease::Type::Linear,
+                                           Ease::Type::Linear)
+            .SetEasing(Ease::Type::BounceIn);
+        StepBucket(c.at);
+        EXPECT_NEAR(t->localScale().x, c.scale, 1e-4f);
+    }
+}
+
+TEST_F(TweenCaseLibraryTest, APulseReachesItsPeakAtHalfTimeAndEndsOnItsBase) {
+    Engine::Transform* t = Object();
+    TransformTweenCases::PulseScale(t, 1.0f, 1.2f, 1.0f, Ease::Type::Linear, Ease::Type::Linear);
+    StepBucket(0.5f);
+    EXPECT_NEAR(t->localScale().x, 1.2f, 1e-5f);
+    StepBucket(0.25f);
+    EXPECT_NEAR(t->localScale().x, 1.1f, 1e-5f);
+    StepBucket(0.25f);
+    ExpectNear(t->localScale(), glm::vec3(1.0f), 0.0f);
+}
+
+TEST_F(TweenCaseLibraryTest, FadesDriveTheAlphaOnlyAndStartFromTheCurrentValue) {
+    Engine::GameObject* object =
+        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Panel", nullptr);
+    auto* image = object->AddComponent<Engine::Image>();
+    image->color = Engine::Color{1, 0, 0, 1};
+    Virelo::GraphicTweenCases::FadeTo(image, 0.0f, 1.0f);
+    StepBucket(0.5f);
+    image->color.g = 1.0f;  // other code changes the colour during the fade
+    StepBucket(0.25f);
+    EXPECT_FLOAT_EQ(image->color.g, 1.0f);
+    EXPECT_FLOAT_EQ(image->color.a, 0.25f);
+
+    auto* group = object->AddComponent<Engine::CanvasGroup>();
+    group->alpha = 0.4f;
+    Virelo::UITweenCases::FadeTo(group, 1.0f, 1.0f);
+    StepBucket(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 0.7f) << "from 0.4, not from 0";
+}
+
+TEST_F(TweenCaseLibraryTest, AMaterialFlashOutlivesTheObjectThatShowedIt) {
+    auto material = Engine::Material::Create("Flash");
+    Engine::GameObject* shower = Engine::GameObject::Create("Character");
+    bool completed = false;
+    Virelo::MaterialTweenCases::ColorTo(material, "_EmissionColor", Engine::Color{1, 1, 1, 1}, 1.0f)
+        .OnComplete([&] { completed = true; });
+    Engine::Object::Destroy(shower);
+    Step();  // the teardown, and one frame of the case
+    StepBucket(0.5f - 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(material->GetColor("_EmissionColor").r, 0.5f);
+    StepBucket(0.5f);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(TweenCaseLibraryTest, RectCasesMoveAndSizeTheRect) {
+    Engine::GameObject* object =
+        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Panel", nullptr);
+    auto* rect = static_cast<Engine::RectTransform*>(object->transform());
+    rect->SetSizeDelta({100, 50});
+    Virelo::RectTransformTweenCases::SizeScaleTo(rect, 2.0f, 1.0f);
+    Virelo::RectTransformTweenCases::AnchoredPositionTo(rect, glm::vec2(40, 20), 1.0f);
+    StepBucket(1.0f);
+    EXPECT_EQ(rect->sizeDelta(), glm::vec2(200, 100));
+    EXPECT_EQ(rect->anchoredPosition(), glm::vec2(40, 20));
+}
+
+TEST_F(TweenCaseLibraryTest, FactoriesRefuseAMissingTarget) {
+    EXPECT_FALSE(TransformTweenCases::ScaleTo(nullptr, 1.0f, 1.0f));
+    EXPECT_FALSE(Virelo::GraphicTweenCases::FadeTo(nullptr, 0.0f, 1.0f));
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "without a"));
+}
+
+}  // namespace
+}  // namespace FrameworkTest
