@@ -17,10 +17,7 @@ TweenCaseHandle StartOn(std::shared_ptr<Engine::Material> material, const std::s
     made->startValue = Kind::Read(*material, property);
     made->endValue = end;
     made->material = std::move(material);
-    made->SetDelay(delay);
-    made->SetDuration(duration);
-    made->SetUnscaledTime(unscaled);
-    made->SetUpdateMethod(method);
+    ConfigureTweenCase(*made, nullptr, duration, delay, unscaled, method);  // no scene object: always valid
     return made->StartTween();
 }
 

@@ -157,7 +157,7 @@ TweenCaseHandle TransformTweenCases::RotateConstantly(Transform* transform, glm:
     RotateConstant* made = RotateConstant::Make();
     made->target = transform;
     made->speed = degreesPerSecond;
-    Position::Configure(*made, transform->gameObject(), duration, delay, unscaled, method);
+    ConfigureTweenCase(*made, transform->gameObject(), duration, delay, unscaled, method);
     return made->StartTween();
 }
 
@@ -176,8 +176,8 @@ TweenCaseHandle TransformTweenCases::ScaleTwoPhase(Transform* transform, glm::ve
     made->secondDuration = secondDuration;
     made->firstEasing = firstEasing;
     made->secondEasing = secondEasing;
-    Position::Configure(*made, transform->gameObject(), firstDuration + secondDuration, delay, unscaled,
-                        method);
+    ConfigureTweenCase(*made, transform->gameObject(), firstDuration + secondDuration, delay, unscaled,
+                       method);
     return made->StartTween();
 }
 
@@ -201,7 +201,7 @@ TweenCaseHandle TransformTweenCases::PulseScale(Transform* transform, float base
     made->elapsed = 0.0f;
     made->fallEasing = fallEasing;
     made->SetEasing(riseEasing);
-    Position::Configure(*made, transform->gameObject(), duration, delay, unscaled, UpdateMethod::Update);
+    ConfigureTweenCase(*made, transform->gameObject(), duration, delay, unscaled, UpdateMethod::Update);
     return made->StartTween();
 }
 

@@ -106,6 +106,121 @@ public:
         void ClearValues() override { target = nullptr; }
     };
 
+    // Along a quadratic (one control point) or cubic (two) Bezier curve to the end.
+    class BezierPosition final : public PooledTweenCase<BezierPosition, TweenCase> {
+    public:
+        Transform* target = nullptr;
+        glm::vec3 start{0.0f};
+        glm::vec3 control1{0.0f};
+        glm::vec3 control2{0.0f};
+        glm::vec3 end{0.0f};
+        bool cubic = false;
+        void Invoke(float) override;
+        void ApplyEndValue() override { target->SetPosition(end); }
+
+    protected:
+        void ClearValues() override { target = nullptr; }
+    };
+
+    // Along a quadratic curve to a target that may move; its control point is fixed when made.
+    class BezierFollow final : public PooledTweenCase<BezierFollow, TweenCase> {
+    public:
+        Transform* target = nullptr;
+        Transform* destination = nullptr;
+        glm::vec3 start{0.0f};
+        glm::vec3 control{0.0f};
+        void Invoke(float) override;
+        void ApplyEndValue() override { target->SetPosition(destination->position()); }
+
+    protected:
+        void ClearValues() override { target = destination = nullptr; }
+    };
+
+    // Toward a target at a fixed speed until within the stop distance; dropped when the target goes.
+    class Follow final : public PooledTweenCase<Follow, TweenCase> {
+    public:
+        Transform* target = nullptr;
+        Transform* destination = nullptr;
+        Engine::ObjectId destinationObject{};
+        float speed = 0.0f;
+        float stopDistance = 0.0f;
+        void Invoke(float deltaTime) override;
+        void ApplyEndValue() override { target->SetPosition(destination->position()); }
+
+    protected:
+        void ClearValues() override { target = destination = nullptr; }
+    };
+
+    // Turns from the start rotation to look at a point (world up), slerped by the eased state.
+    class LookAt final : public PooledTweenCase<LookAt, TweenCase> {
+    public:
+        Transform* target = nullptr;
+        glm::vec3 point{0.0f};
+        glm::vec3 startPosition{0.0f};
+        glm::quat startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        void Invoke(float) override;
+        void ApplyEndValue() override;
+
+    protected:
+        void ClearValues() override { target = nullptr; }
+    };
+
+    // Turns about z toward a point in the plane (its angle less 90 unless the angle is kept).
+    class LookAt2D final : public PooledTweenCase<LookAt2D, TweenCase> {
+    public:
+        Transform* target = nullptr;
+        float startAngle = 0.0f;
+        float targetAngle = 0.0f;
+        void Invoke(float) override;
+        void ApplyEndValue() override { target->SetEulerAngles({0.0f, 0.0f, targetAngle}); }
+
+    protected:
+        void ClearValues() override { target = nullptr; }
+    };
+
+    // Around the rest position by a random point on the unit sphere x magnitude x eased state each step.
+    class Shake final : public PooledTweenCase<Shake, TweenCase> {
+    public:
+        Transform* target = nullptr;
+        glm::vec3 rest{0.0f};
+        float magnitude = 0.0f;
+        void Invoke(float) override;
+        void ApplyEndValue() override { target->SetPosition(rest); }
+
+    protected:
+        void ClearValues() override { target = nullptr; }
+    };
+
+    // Offsets give the one control point: half way along, raised by up, pushed sideways by right and
+    // along the way by forward.
+    static TweenCaseHandle BezierMoveTo(Transform* transform, glm::vec3 end, float upOffset,
+                                        float rightOffset, float forwardOffset, float duration,
+                                        float delay = 0.0f, bool unscaled = false,
+                                        UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle BezierMoveTo(Transform* transform, glm::vec3 end, glm::vec3 control,
+                                        float duration, float delay = 0.0f, bool unscaled = false,
+                                        UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle BezierMoveTo(Transform* transform, glm::vec3 end, glm::vec3 control1,
+                                        glm::vec3 control2, float duration, float delay = 0.0f,
+                                        bool unscaled = false, UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle BezierFollowTo(Transform* transform, Transform* destination, float upOffset,
+                                          float rightOffset, float forwardOffset, float duration,
+                                          float delay = 0.0f, bool unscaled = false,
+                                          UpdateMethod method = UpdateMethod::Update);
+    // No duration: it ends when it reaches its target.
+    static TweenCaseHandle FollowTo(Transform* transform, Transform* destination, float speed,
+                                    float stopDistance, float delay = 0.0f, bool unscaled = false,
+                                    UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle LookAtPoint(Transform* transform, glm::vec3 point, float duration,
+                                       float delay = 0.0f, bool unscaled = false,
+                                       UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle LookAtPoint2D(Transform* transform, glm::vec3 point, bool keepAngle,
+                                         float duration, float delay = 0.0f, bool unscaled = false,
+                                         UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle ShakeAround(Transform* transform, float magnitude, float duration,
+                                       float delay = 0.0f, bool unscaled = false,
+                                       UpdateMethod method = UpdateMethod::Update);
+
     static TweenCaseHandle MoveTo(Transform* transform, glm::vec3 position, float duration,
                                   float delay = 0.0f, bool unscaled = false,
                                   UpdateMethod method = UpdateMethod::Update);

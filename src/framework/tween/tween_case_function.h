@@ -12,6 +12,16 @@
 
 namespace Virelo {
 
+// The factory settings every case takes.
+inline void ConfigureTweenCase(TweenCase& made, const Engine::Object* tweenObject, float duration,
+                               float delay, bool unscaled, UpdateMethod method) {
+    if (tweenObject != nullptr) made.SetTweenObject(tweenObject);
+    made.SetDelay(delay);
+    made.SetDuration(duration);
+    made.SetUnscaledTime(unscaled);
+    made.SetUpdateMethod(method);
+}
+
 template <typename Kind, typename Target, typename Value>
 class TweenCaseFunction : public PooledTweenCase<Kind, TweenCase> {
 public:
@@ -31,18 +41,8 @@ public:
         made->target = &target;
         made->endValue = end;
         made->startValue = Kind::Read(target);
-        Configure(*made, tweenObject, duration, delay, unscaled, method);
+        ConfigureTweenCase(*made, tweenObject, duration, delay, unscaled, method);
         return made->StartTween();
-    }
-
-    // The factory settings every case takes.
-    static void Configure(TweenCase& made, const Engine::Object* tweenObject, float duration, float delay,
-                          bool unscaled, UpdateMethod method) {
-        if (tweenObject != nullptr) made.SetTweenObject(tweenObject);
-        made.SetDelay(delay);
-        made.SetDuration(duration);
-        made.SetUnscaledTime(unscaled);
-        made.SetUpdateMethod(method);
     }
 
 protected:

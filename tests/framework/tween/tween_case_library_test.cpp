@@ -6,9 +6,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/tween/graphic_tween_cases.h"
 #include "framework/tween/material_tween_cases.h"
 #include "framework/tween/rect_transform_tween_cases.h"
+#include "framework/tween/text_tween_cases.h"
 #include "framework/tween/transform_tween_cases.h"
 #include "framework/tween/ui_tween_cases.h"
 #include "tween_test.h"
@@ -172,6 +174,51 @@ TEST_F(TweenCaseLibraryTest, RectCasesMoveAndSizeTheRect) {
     StepBucket(1.0f);
     EXPECT_EQ(rect->sizeDelta(), glm::vec2(200, 100));
     EXPECT_EQ(rect->anchoredPosition(), glm::vec2(40, 20));
+}
+
+TEST_F(TweenCaseLibraryTest, PathCasesFollowTheirGeometry) {
+    Engine::Transform* straight = Object("Straight");
+    TransformTweenCases::BezierMoveTo(straight, {10, 0, 0}, 0.0f, 0.0f, 0.0f, 1.0f);
+    Engine::Transform* pointer = Object("Pointer");
+    TransformTweenCases::LookAtPoint2D(pointer, {0, 5, 0}, true, 1.0f);
+    StepBucket(0.5f);
+    ExpectNear(straight->position(), {5, 0, 0});  // offsets of 0: the straight line
+    EXPECT_NEAR(pointer->eulerAngles().z, 45.0f, 1e-3f);
+    StepBucket(0.5f);
+    EXPECT_NEAR(pointer->eulerAngles().z, 90.0f, 1e-3f);
+
+    Engine::Transform* follower = Object("Follower");
+    Engine::Transform* runner = Object("Runner");
+    runner->SetPosition({1, 0, 0});
+    bool caught = false;
+    TransformTweenCases::FollowTo(follower, runner, 1.0f, 0.1f).OnComplete([&] { caught = true; });
+    for (int i = 0; i < 10; ++i) {
+        runner->SetPosition(runner->position() + glm::vec3(0.2f, 0, 0));  // faster than the follower
+        StepBucket(0.1f);
+    }
+    EXPECT_FALSE(caught);
+    EXPECT_NEAR(follower->position().x, 1.0f, 1e-4f);
+    for (int i = 0; i < 40 && !caught; ++i)
+        StepBucket(0.1f);
+    EXPECT_TRUE(caught);
+    ExpectNear(follower->position(), runner->position());
+}
+
+TEST_F(TweenCaseLibraryTest, AShakeEndsAtRestAndAFontSizeIsTruncated) {
+    Engine::Transform* t = Object();
+    t->SetPosition({1, 2, 3});
+    TransformTweenCases::ShakeAround(t, 0.5f, 1.0f);
+    StepBucket(0.5f);
+    EXPECT_NEAR(glm::length(t->position() - glm::vec3(1, 2, 3)), 0.25f, 1e-4f);
+    StepBucket(0.5f);
+    ExpectNear(t->position(), {1, 2, 3}, 0.0f);
+
+    auto* text = Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Label", nullptr)
+                     ->AddComponent<Engine::Text>();
+    text->SetFontSize(10);
+    Virelo::TextTweenCases::FontSizeTo(text, 20, 1.0f);
+    StepBucket(0.55f);
+    EXPECT_EQ(text->fontSize(), 15) << "15.5 truncated";
 }
 
 TEST_F(TweenCaseLibraryTest, FactoriesRefuseAMissingTarget) {
