@@ -2,9 +2,27 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/math/animation_curve.h"
+#include "engine/math/keyframe.h"
 #include "framework/startup/initializer.h"
 
 namespace Virelo {
+namespace {
+
+// {"name": "Pop", "keys": [[time, value, inTangent, outTangent], ...]}; a curve needs at least one key.
+CustomEasingFunction ReadCustomEasing(const Engine::ContentReader& record) {
+    std::vector<Engine::Keyframe> keys;
+    const Engine::ContentReader keyList = record.Child("keys");
+    for (const Engine::ContentReader key : keyList) {
+        if (key.Size() != 4) key.Fail("must be [time, value, inTangent, outTangent]");
+        keys.push_back(
+            {key.At(0).Get<float>(), key.At(1).Get<float>(), key.At(2).Get<float>(), key.At(3).Get<float>()});
+    }
+    if (keys.empty()) keyList.Fail("must hold at least one key");
+    return CustomEasingFunction(record.Get<std::string>("name"), Engine::AnimationCurve(keys));
+}
+
+}  // namespace
 
 void TweenInitModule::Init() {
     Engine::GameObject* host = Initializer::InitializerObject();
@@ -27,6 +45,10 @@ std::unique_ptr<InitModule> TweenInitModule::FromContent(const Engine::ContentRe
     module->tweensFixedUpdateCount = capacity("tweensFixedUpdateCount", Tween::kDefaultFixedUpdateCapacity);
     module->tweensLateUpdateCount = capacity("tweensLateUpdateCount", Tween::kDefaultLateUpdateCapacity);
     module->verboseLogging = record.GetOr("verboseLogging", false);
+    if (record.Has("customEasingFunctions")) {
+        for (const Engine::ContentReader easing : record.Child("customEasingFunctions"))
+            module->customEasingFunctions.push_back(ReadCustomEasing(easing));
+    }
     return module;
 }
 

@@ -6,12 +6,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "framework/tween/graphic_tween_cases.h"
 #include "framework/tween/material_tween_cases.h"
 #include "framework/tween/rect_transform_tween_cases.h"
 #include "framework/tween/text_tween_cases.h"
 #include "framework/tween/transform_tween_cases.h"
+#include "framework/tween/tween_extensions.h"
 #include "framework/tween/ui_tween_cases.h"
 #include "tween_test.h"
 
@@ -219,6 +221,23 @@ TEST_F(TweenCaseLibraryTest, AShakeEndsAtRestAndAFontSizeIsTruncated) {
     Virelo::TextTweenCases::FontSizeTo(text, 20, 1.0f);
     StepBucket(0.55f);
     EXPECT_EQ(text->fontSize(), 15) << "15.5 truncated";
+}
+
+TEST_F(TweenCaseLibraryTest, ScrollToPointBringsAWorldPointToTheViewportsOrigin) {
+    auto* canvasObject = Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Canvas", nullptr);
+    auto* view =
+        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("View", canvasObject->transform());
+    auto* content =
+        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Content", view->transform());
+    auto* scroll = view->AddComponent<Engine::ScrollRect>();
+    scroll->viewport = static_cast<Engine::RectTransform*>(view->transform());
+    scroll->content = static_cast<Engine::RectTransform*>(content->transform());
+    scroll->horizontal = false;
+    const glm::vec3 point = scroll->content->position() + glm::vec3(30, -80, 0);  // a row below the origin
+    Virelo::TweenExtensions::ScrollToPoint(scroll, point, 1.0f);
+    StepBucket(1.0f);
+    EXPECT_EQ(scroll->content->anchoredPosition(), glm::vec2(0, 80))
+        << "lifted by the row's depth; x is fixed";
 }
 
 TEST_F(TweenCaseLibraryTest, FactoriesRefuseAMissingTarget) {

@@ -2,6 +2,7 @@
 // case's slot, buckets walked before compaction, throwing callbacks, gone owners, NaN easing.
 #include <stdexcept>
 
+#include "framework/tween/transform_tween_cases.h"
 #include "framework/tween/tween_case_collection.h"
 #include "framework/tween/tween_extensions.h"
 #include "tween_test.h"
@@ -16,17 +17,19 @@ using Virelo::UpdateMethod;
 
 TEST_F(TweenTest, AGroupCallsBackOnceWhenItsLastMemberCompletesBeforeTheCallersListener) {
     std::vector<std::string> order;
+    Engine::Transform* target = Engine::GameObject::Create("Target")->transform();
     auto group = Tween::BeginGroup();
     Tween::DelayedCall(0.1f, nullptr);
     Tween::DelayedCall(0.2f, nullptr, false, UpdateMethod::LateUpdate);
-    TweenCaseHandle last = Tween::DelayedCall(0.3f, [&] {
-        // a case started while recording, from inside another start, joins too
-    });
+    Virelo::TransformTweenCases::ScaleTo(target, 2.0f, 0.2f);  // any factory
+    // A start nested in another call while recording joins too.
+    Tween::DelayedCall(0.0f, [] { Tween::DelayedCall(0.1f, nullptr); });
+    TweenCaseHandle last = Tween::DelayedCall(0.3f, nullptr);
     last.OnComplete([&] { order.push_back("caller"); });
     Tween::EndGroup();
     Tween::DelayedCall(0.05f, nullptr);  // after EndGroup: not a member
     group->OnComplete([&] { order.push_back("group"); });
-    ASSERT_EQ(group->cases().size(), 3u);
+    ASSERT_EQ(group->cases().size(), 5u);
 
     for (int i = 0; i < 4; ++i) {
         StepBucket(0.1f);
