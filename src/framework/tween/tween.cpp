@@ -59,6 +59,11 @@ TweensHolder* Tween::Bucket(UpdateMethod method) {
 }
 
 void Tween::AddTween(TweenCase* tweenCase) {
+    // A case runs once: a second start would put it in two slots, and one of them would outlive it.
+    if (tweenCase->inBucket_ || tweenCase->killed_) {
+        Engine::Debug::LogWarning("[Tween] A tween case is started once; this start is ignored");
+        return;
+    }
     TweensHolder* bucket = Bucket(tweenCase->GetUpdateMethod());
     if (bucket == nullptr) {
         Engine::Debug::LogError("[Tween] There is no tween runner yet: the case is not started");

@@ -135,7 +135,8 @@ void TweenCase::ResetForReuse() {
     failed_ = false;
     bucket_ = UpdateMethod::Update;
     tweenObject_ = {};
-    easing_ = &Ease::GetFunction(Ease::Type::Linear);
+    static const Ease::IEasingFunction* const linear = &Ease::GetFunction(Ease::Type::Linear);
+    easing_ = linear;
     builtinEasing_ = true;
     easingType_ = Ease::Type::Linear;
     if (extras_ != nullptr) {

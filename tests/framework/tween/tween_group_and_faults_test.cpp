@@ -133,6 +133,19 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndDropsOnlyItsOwnCase) {
     EXPECT_EQ(Tween::Bucket(UpdateMethod::Update)->count(), 1) << "the removal queue still ran";
 }
 
+TEST_F(TweenTest, ACaseStartedTwiceRunsOnce) {
+    int fired = 0;
+    TweenCaseHandle once = Tween::DelayedCall(0.1f, [&] { ++fired; });
+    once.StartTween();
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Warning, "started once"));
+    EXPECT_EQ(Tween::Bucket(UpdateMethod::Update)->count(), 1);
+    StepBucket(0.2f);
+    once.StartTween();  // finished: not started again either
+    StepBucket(0.2f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(Tween::Bucket(UpdateMethod::Update)->count(), 0);
+}
+
 TEST_F(TweenTest, ACallWhoseOwnerIsGoneIsDroppedSilently) {
     Engine::GameObject* owner = Engine::GameObject::Create("Owner");
     bool fired = false;
