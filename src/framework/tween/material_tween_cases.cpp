@@ -6,8 +6,8 @@ namespace Virelo {
 namespace {
 
 template <typename Kind, typename Value>
-TweenCaseHandle StartOn(std::shared_ptr<Engine::Material> material, const std::string& property, Value end,
-                        float duration, float delay, bool unscaled, UpdateMethod method) {
+TweenCaseHandle StartOn(const std::shared_ptr<Engine::Material>& material, const std::string& property,
+                        Value end, float duration, float delay, bool unscaled, UpdateMethod method) {
     if (material == nullptr) {
         Engine::Debug::LogError("[Tween] A material tween was asked for without a material");
         return {};
@@ -16,7 +16,7 @@ TweenCaseHandle StartOn(std::shared_ptr<Engine::Material> material, const std::s
     made->property = property;
     made->startValue = Kind::Read(*material, property);
     made->endValue = end;
-    made->material = std::move(material);
+    made->material = material;
     ConfigureTweenCase(*made, nullptr, duration, delay, unscaled, method);  // no scene object: always valid
     return made->StartTween();
 }
@@ -26,13 +26,13 @@ TweenCaseHandle StartOn(std::shared_ptr<Engine::Material> material, const std::s
 TweenCaseHandle MaterialTweenCases::ColorTo(std::shared_ptr<Engine::Material> material,
                                             const std::string& property, Engine::Color color, float duration,
                                             float delay, bool unscaled, UpdateMethod method) {
-    return StartOn<MaterialColor>(std::move(material), property, color, duration, delay, unscaled, method);
+    return StartOn<MaterialColor>(material, property, color, duration, delay, unscaled, method);
 }
 
 TweenCaseHandle MaterialTweenCases::FloatTo(std::shared_ptr<Engine::Material> material,
                                             const std::string& property, float value, float duration,
                                             float delay, bool unscaled, UpdateMethod method) {
-    return StartOn<MaterialFloat>(std::move(material), property, value, duration, delay, unscaled, method);
+    return StartOn<MaterialFloat>(material, property, value, duration, delay, unscaled, method);
 }
 
 }  // namespace Virelo
