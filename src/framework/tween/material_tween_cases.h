@@ -42,11 +42,13 @@ public:
         static void Write(Engine::Material& m, const std::string& p, float v) { m.SetFloat(p, v); }
     };
 
-    static TweenCaseHandle ColorTo(std::shared_ptr<Engine::Material> material, const std::string& property,
-                                   Engine::Color color, float duration, float delay = 0.0f,
-                                   bool unscaled = false, UpdateMethod method = UpdateMethod::Update);
-    static TweenCaseHandle FloatTo(std::shared_ptr<Engine::Material> material, const std::string& property,
-                                   float value, float duration, float delay = 0.0f, bool unscaled = false,
+    static TweenCaseHandle ColorTo(const std::shared_ptr<Engine::Material>& material,
+                                   const std::string& property, Engine::Color color, float duration,
+                                   float delay = 0.0f, bool unscaled = false,
+                                   UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle FloatTo(const std::shared_ptr<Engine::Material>& material,
+                                   const std::string& property, float value, float duration,
+                                   float delay = 0.0f, bool unscaled = false,
                                    UpdateMethod method = UpdateMethod::Update);
 };
 
