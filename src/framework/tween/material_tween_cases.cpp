@@ -23,13 +23,13 @@ TweenCaseHandle StartOn(const std::shared_ptr<Engine::Material>& material, const
 
 }  // namespace
 
-TweenCaseHandle MaterialTweenCases::ColorTo(std::shared_ptr<Engine::Material> material,
+TweenCaseHandle MaterialTweenCases::ColorTo(const std::shared_ptr<Engine::Material>& material,
                                             const std::string& property, Engine::Color color, float duration,
                                             float delay, bool unscaled, UpdateMethod method) {
     return StartOn<MaterialColor>(material, property, color, duration, delay, unscaled, method);
 }
 
-TweenCaseHandle MaterialTweenCases::FloatTo(std::shared_ptr<Engine::Material> material,
+TweenCaseHandle MaterialTweenCases::FloatTo(const std::shared_ptr<Engine::Material>& material,
                                             const std::string& property, float value, float duration,
                                             float delay, bool unscaled, UpdateMethod method) {
     return StartOn<MaterialFloat>(material, property, value, duration, delay, unscaled, method);
