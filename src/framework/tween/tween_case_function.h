@@ -6,6 +6,8 @@
 // and Start makes, configures and starts one, as every factory does.
 #pragma once
 
+#include "engine/core/game_object.h"
+#include "engine/log/debug.h"
 #include "framework/tween/tween.h"
 #include "framework/tween/tween_case_pool.h"
 #include "framework/tween/tween_lerp.h"
@@ -20,6 +22,18 @@ inline void ConfigureTweenCase(TweenCase& made, const Engine::Object* tweenObjec
     made.SetDuration(duration);
     made.SetUnscaledTime(unscaled);
     made.SetUpdateMethod(method);
+}
+
+// Starts a property case on a component target, whose scene object keeps it valid; a null target is
+// refused with an error naming the factory, and an inert handle.
+template <typename Kind, typename Target, typename Value>
+TweenCaseHandle StartOnComponent(const char* factory, Target* target, Value end, float duration, float delay,
+                                 bool unscaled, UpdateMethod method) {
+    if (target == nullptr) {
+        Engine::Debug::LogErrorf("[Tween] {} was asked for without a target", factory);
+        return {};
+    }
+    return Kind::Start(*target, end, target->gameObject(), duration, delay, unscaled, method);
 }
 
 template <typename Kind, typename Target, typename Value>
