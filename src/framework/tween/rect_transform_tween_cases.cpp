@@ -2,19 +2,23 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "engine/platform/platform_services.h"
 
 namespace Virelo {
 namespace {
 
 using Rect = Engine::RectTransform;
 
+bool Refused(const Rect* rect) {
+    if (rect != nullptr) return false;
+    Engine::Debug::LogError("[Tween] A rect transform tween was asked for without a rect transform");
+    return true;
+}
+
 template <typename Kind, typename Value>
 TweenCaseHandle StartOn(Rect* rect, Value end, float duration, float delay, bool unscaled,
                         UpdateMethod method) {
-    if (rect == nullptr) {
-        Engine::Debug::LogError("[Tween] A rect transform tween was asked for without a rect transform");
-        return {};
-    }
+    if (Refused(rect)) return {};
     return Kind::Start(*rect, end, rect->gameObject(), duration, delay, unscaled, method);
 }
 
@@ -23,6 +27,46 @@ Rect* RectOf(Engine::Graphic* graphic) {
 }
 
 }  // namespace
+
+void RectTransformTweenCases::Shake::Invoke(float) {
+    float eased = 0.0f;
+    if (EasedState(eased))
+        target->SetAnchoredPosition(rest + Engine::PlatformServices::Random().InsideUnitCircle() * magnitude *
+                                               eased);
+}
+
+void RectTransformTweenCases::AnchoredPositionWithVerticalOffset::Invoke(float) {
+    float eased = 0.0f;
+    if (!EasedState(eased)) return;
+    const float x = TweenLerp(startValue.x, endValue.x, eased);
+    const float y = startValue.y + (endValue.y * curve.Evaluate(state()) - startValue.y) * eased;
+    target->SetAnchoredPosition({x, y});
+}
+
+TweenCaseHandle RectTransformTweenCases::ShakeAround(Rect* rect, float magnitude, float duration, float delay,
+                                                     bool unscaled, UpdateMethod method) {
+    if (Refused(rect)) return {};
+    Shake* made = Shake::Make();
+    made->target = rect;
+    made->rest = rect->anchoredPosition();
+    made->magnitude = magnitude;
+    ConfigureTweenCase(*made, rect->gameObject(), duration, delay, unscaled, method);
+    return made->StartTween();
+}
+
+TweenCaseHandle RectTransformTweenCases::AnchoredPositionTo(Rect* rect, glm::vec2 position,
+                                                            const Engine::AnimationCurve& curve,
+                                                            float duration, float delay, bool unscaled,
+                                                            UpdateMethod method) {
+    if (Refused(rect)) return {};
+    AnchoredPositionWithVerticalOffset* made = AnchoredPositionWithVerticalOffset::Make();
+    made->target = rect;
+    made->startValue = rect->anchoredPosition();
+    made->endValue = position;
+    made->curve = curve;
+    ConfigureTweenCase(*made, rect->gameObject(), duration, delay, unscaled, method);
+    return made->StartTween();
+}
 
 TweenCaseHandle RectTransformTweenCases::AnchoredPositionTo(Rect* rect, glm::vec2 position, float duration,
                                                             float delay, bool unscaled, UpdateMethod method) {
@@ -49,7 +93,7 @@ TweenCaseHandle RectTransformTweenCases::AnchoredPosition3DTo(Engine::Graphic* g
 
 TweenCaseHandle RectTransformTweenCases::SizeScaleTo(Rect* rect, float multiplier, float duration,
                                                      float delay, bool unscaled, UpdateMethod method) {
-    if (rect == nullptr) return StartOn<SizeScale>(rect, glm::vec2(0.0f), duration, delay, unscaled, method);
+    if (Refused(rect)) return {};
     return StartOn<SizeScale>(rect, rect->sizeDelta() * multiplier, duration, delay, unscaled, method);
 }
 

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/math/animation_curve.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/tween/tween_case_function.h"
@@ -30,6 +31,40 @@ public:
         static void Write(Rect& r, glm::vec2 v) { r.SetSizeDelta(v); }
     };
 
+    // Around the rest position by a random point inside the unit circle x magnitude x eased state.
+    class Shake final : public PooledTweenCase<Shake, TweenCase> {
+    public:
+        Rect* target = nullptr;
+        glm::vec2 rest{0.0f};
+        float magnitude = 0.0f;
+        void Invoke(float) override;
+        void ApplyEndValue() override { target->SetAnchoredPosition(rest); }
+
+    protected:
+        void ClearValues() override { target = nullptr; }
+    };
+
+    // x blended as usual; y lifted along a curve evaluated at the raw state.
+    class AnchoredPositionWithVerticalOffset final
+        : public PooledTweenCase<AnchoredPositionWithVerticalOffset, TweenCase> {
+    public:
+        Rect* target = nullptr;
+        glm::vec2 startValue{0.0f};
+        glm::vec2 endValue{0.0f};
+        Engine::AnimationCurve curve;
+        void Invoke(float) override;
+        void ApplyEndValue() override { target->SetAnchoredPosition(endValue); }
+
+    protected:
+        void ClearValues() override { target = nullptr; }
+    };
+
+    static TweenCaseHandle ShakeAround(Rect* rect, float magnitude, float duration, float delay = 0.0f,
+                                       bool unscaled = false, UpdateMethod method = UpdateMethod::Update);
+    static TweenCaseHandle AnchoredPositionTo(Rect* rect, glm::vec2 position,
+                                              const Engine::AnimationCurve& curve, float duration,
+                                              float delay = 0.0f, bool unscaled = false,
+                                              UpdateMethod method = UpdateMethod::Update);
     static TweenCaseHandle AnchoredPositionTo(Rect* rect, glm::vec2 position, float duration,
                                               float delay = 0.0f, bool unscaled = false,
                                               UpdateMethod method = UpdateMethod::Update);

@@ -2,12 +2,15 @@
 // long-way rotations, the two-phase scale and the pulse, fades that keep the colour, and targets that go.
 #include <glm/glm.hpp>
 
+#include "engine/math/animation_curve.h"
+#include "engine/render/animator.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "framework/tween/animation_tween_cases.h"
 #include "framework/tween/graphic_tween_cases.h"
 #include "framework/tween/material_tween_cases.h"
 #include "framework/tween/rect_transform_tween_cases.h"
@@ -238,6 +241,28 @@ TEST_F(TweenCaseLibraryTest, ScrollToPointBringsAWorldPointToTheViewportsOrigin)
     StepBucket(1.0f);
     EXPECT_EQ(scroll->content->anchoredPosition(), glm::vec2(0, 80))
         << "lifted by the row's depth; x is fixed";
+}
+
+TEST_F(TweenCaseLibraryTest, AnimatorLayerWeightsAndRectShakesAndArcs) {
+    auto* animator = Engine::GameObject::Create("Model")->AddComponent<Engine::Animator>();
+    const int aim = animator->AddLayer("Aim");
+    Virelo::AnimationTweenCases::LayerWeightTo(animator, "Aim", 1.0f, 1.0f);
+    auto* panel = Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Panel", nullptr);
+    auto* rect = static_cast<Engine::RectTransform*>(panel->transform());
+    rect->SetAnchoredPosition({10, 10});
+    Virelo::RectTransformTweenCases::ShakeAround(rect, 4.0f, 1.0f);
+    auto* icon = Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Icon", nullptr);
+    auto* iconRect = static_cast<Engine::RectTransform*>(icon->transform());
+    const Engine::AnimationCurve lift({{0.0f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});  // flat at 1
+    Virelo::RectTransformTweenCases::AnchoredPositionTo(iconRect, glm::vec2(100, 50), lift, 1.0f);
+    StepBucket(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(aim), 0.5f);
+    EXPECT_LE(glm::length(rect->anchoredPosition() - glm::vec2(10, 10)), 2.0f + 1e-4f) << "inside 4 x 0.5";
+    EXPECT_EQ(iconRect->anchoredPosition(), glm::vec2(50, 25));
+    StepBucket(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(aim), 1.0f);
+    EXPECT_EQ(rect->anchoredPosition(), glm::vec2(10, 10)) << "the shake ends at rest";
+    EXPECT_EQ(iconRect->anchoredPosition(), glm::vec2(100, 50));
 }
 
 TEST_F(TweenCaseLibraryTest, FactoriesRefuseAMissingTarget) {
