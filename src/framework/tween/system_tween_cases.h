@@ -9,6 +9,7 @@
 
 #include "engine/math/color.h"
 #include "framework/tween/tween_case.h"
+#include "framework/tween/tween_case_handle.h"
 #include "framework/tween/tween_case_pool.h"
 
 namespace Engine {
@@ -90,6 +91,41 @@ public:
     protected:
         void ClearValues() override { callback = nullptr; }
     };
+
+    // Calls back with (start, end, eased state) each step and (start, end, 1) at the end.
+    template <typename T>
+    class Action : public PooledTweenCase<Action<T>, TweenCase> {
+    public:
+        using Callback = std::function<void(const T& start, const T& end, float fraction)>;
+        T start{};
+        T end{};
+        Callback callback;
+        void Invoke(float) override {
+            float eased = 0.0f;
+            if (this->EasedState(eased) && callback) callback(start, end, eased);
+        }
+        void ApplyEndValue() override {
+            if (callback) callback(start, end, 1.0f);
+        }
+
+    protected:
+        void ClearValues() override { callback = nullptr; }
+    };
+
+    template <typename T>
+    static TweenCaseHandle DoAction(typename Action<T>::Callback callback, const T& start, const T& end,
+                                    float duration, float delay = 0.0f, bool unscaled = false,
+                                    UpdateMethod method = UpdateMethod::Update) {
+        Action<T>* made = Action<T>::Make();
+        made->start = start;
+        made->end = end;
+        made->callback = std::move(callback);
+        made->SetDelay(delay);
+        made->SetDuration(duration);
+        made->SetUnscaledTime(unscaled);
+        made->SetUpdateMethod(method);
+        return made->StartTween();
+    }
 
     // Waits for a background load: completes when its progress reaches 1.
     class AsyncOperationTweenCase : public PooledTweenCase<AsyncOperationTweenCase, TweenCase> {

@@ -197,6 +197,20 @@ TEST_F(TweenTest, EachBucketAdvancesInItsOwnStepOfTheFrame) {
     EXPECT_NEAR(fixedSteps, expectedFixed, 1) << "once per fixed step over one second";
 }
 
+TEST_F(TweenTest, AnActionCaseHandsItsCallbackTheEndsAndTheFraction) {
+    std::vector<float> fractions;
+    Virelo::SystemTweenCases::DoAction<int>(
+        [&](const int& start, const int& end, float fraction) {
+            EXPECT_EQ(start, 3);
+            EXPECT_EQ(end, 7);
+            fractions.push_back(fraction);
+        },
+        3, 7, 1.0f);
+    StepBucket(0.5f);
+    StepBucket(0.5f);
+    EXPECT_EQ(fractions, (std::vector<float>{0.5f, 1.0f, 1.0f})) << "the completing step, then the end value";
+}
+
 TEST_F(TweenTest, PausedCasesKeepTheirStateUntilResumed) {
     TweenCaseHandle handle = Tween::DoFloat(0.0f, 1.0f, 1.0f, [](float) {});
     StepBucket(0.25f);
