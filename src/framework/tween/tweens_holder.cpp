@@ -155,6 +155,8 @@ void TweensHolder::KillAll() {
     ForEachCase([this](TweenCase& c) { Drop(c); });
 }
 
+// The slots are emptied before any case is released: a release may run a callback's destructor, which may
+// start or kill cases in this bucket.
 void TweensHolder::Clear() {
     std::vector<TweenCase*> held;
     held.swap(slots_);
