@@ -15,7 +15,7 @@ TweenCaseHandle AnimationTweenCases::LayerWeightTo(Engine::Animator* animator, i
     made->layer = layer;
     made->startValue = animator->GetLayerWeight(layer);
     made->endValue = weight;
-    ConfigureTweenCase(*made, animator->gameObject(), duration, delay, unscaled, method);
+    made->Configure(animator->gameObject(), duration, delay, unscaled, method);
     return made->StartTween();
 }
 

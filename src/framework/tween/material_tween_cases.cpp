@@ -17,7 +17,7 @@ TweenCaseHandle StartOn(const std::shared_ptr<Engine::Material>& material, const
     made->startValue = Kind::Read(*material, property);
     made->endValue = end;
     made->material = material;
-    ConfigureTweenCase(*made, nullptr, duration, delay, unscaled, method);  // no scene object: always valid
+    made->Configure(nullptr, duration, delay, unscaled, method);  // no scene object: always valid
     return made->StartTween();
 }
 

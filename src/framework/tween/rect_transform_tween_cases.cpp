@@ -10,9 +10,7 @@ namespace {
 using Rect = Engine::RectTransform;
 
 bool Refused(const Rect* rect) {
-    if (rect != nullptr) return false;
-    Engine::Debug::LogError("[Tween] A rect transform tween was asked for without a rect transform");
-    return true;
+    return MissingTweenTarget(rect, "[Tween] A rect transform tween was asked for without a rect transform");
 }
 
 template <typename Kind, typename Value>
@@ -50,7 +48,7 @@ TweenCaseHandle RectTransformTweenCases::ShakeAround(Rect* rect, float magnitude
     made->target = rect;
     made->rest = rect->anchoredPosition();
     made->magnitude = magnitude;
-    ConfigureTweenCase(*made, rect->gameObject(), duration, delay, unscaled, method);
+    made->Configure(rect->gameObject(), duration, delay, unscaled, method);
     return made->StartTween();
 }
 
@@ -64,7 +62,7 @@ TweenCaseHandle RectTransformTweenCases::AnchoredPositionTo(Rect* rect, glm::vec
     made->startValue = rect->anchoredPosition();
     made->endValue = position;
     made->curve = curve;
-    ConfigureTweenCase(*made, rect->gameObject(), duration, delay, unscaled, method);
+    made->Configure(rect->gameObject(), duration, delay, unscaled, method);
     return made->StartTween();
 }
 

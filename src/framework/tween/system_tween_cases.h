@@ -120,10 +120,7 @@ public:
         made->start = start;
         made->end = end;
         made->callback = std::move(callback);
-        made->SetDelay(delay);
-        made->SetDuration(duration);
-        made->SetUnscaledTime(unscaled);
-        made->SetUpdateMethod(method);
+        made->Configure(nullptr, duration, delay, unscaled, method);
         return made->StartTween();
     }
 

@@ -15,7 +15,7 @@ TweenCaseHandle TextTweenCases::FontSizeTo(Engine::Text* text, int size, float d
     made->target = text;
     made->startValue = text->fontSize();
     made->endValue = size;
-    ConfigureTweenCase(*made, text->gameObject(), duration, delay, unscaled, method);
+    made->Configure(text->gameObject(), duration, delay, unscaled, method);
     return made->StartTween();
 }
 

@@ -18,9 +18,7 @@ using Transform = Engine::Transform;
 constexpr float kTinyLength = 0.00001f;
 
 bool Refused(const Transform* transform) {
-    if (transform != nullptr) return false;
-    Engine::Debug::LogError("[Tween] A transform tween was asked for without a transform");
-    return true;
+    return MissingTweenTarget(transform, "[Tween] A transform tween was asked for without a transform");
 }
 
 // Half way from start to end, raised by up, pushed sideways by right and along the way by forward.
@@ -36,7 +34,7 @@ template <typename Kind>
 Kind* Begin(Transform* transform, float duration, float delay, bool unscaled, UpdateMethod method) {
     Kind* made = Kind::Make();
     made->target = transform;
-    ConfigureTweenCase(*made, transform->gameObject(), duration, delay, unscaled, method);
+    made->Configure(transform->gameObject(), duration, delay, unscaled, method);
     return made;
 }
 

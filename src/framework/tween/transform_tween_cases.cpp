@@ -12,9 +12,7 @@ namespace {
 using Transform = Engine::Transform;
 
 bool Refused(const Transform* transform) {
-    if (transform != nullptr) return false;
-    Engine::Debug::LogError("[Tween] A transform tween was asked for without a transform");
-    return true;
+    return MissingTweenTarget(transform, "[Tween] A transform tween was asked for without a transform");
 }
 
 template <typename Kind, typename Value>
@@ -157,7 +155,7 @@ TweenCaseHandle TransformTweenCases::RotateConstantly(Transform* transform, glm:
     RotateConstant* made = RotateConstant::Make();
     made->target = transform;
     made->speed = degreesPerSecond;
-    ConfigureTweenCase(*made, transform->gameObject(), duration, delay, unscaled, method);
+    made->Configure(transform->gameObject(), duration, delay, unscaled, method);
     return made->StartTween();
 }
 
@@ -176,8 +174,7 @@ TweenCaseHandle TransformTweenCases::ScaleTwoPhase(Transform* transform, glm::ve
     made->secondDuration = secondDuration;
     made->firstEasing = firstEasing;
     made->secondEasing = secondEasing;
-    ConfigureTweenCase(*made, transform->gameObject(), firstDuration + secondDuration, delay, unscaled,
-                       method);
+    made->Configure(transform->gameObject(), firstDuration + secondDuration, delay, unscaled, method);
     return made->StartTween();
 }
 
@@ -201,7 +198,7 @@ TweenCaseHandle TransformTweenCases::PulseScale(Transform* transform, float base
     made->elapsed = 0.0f;
     made->fallEasing = fallEasing;
     made->SetEasing(riseEasing);
-    ConfigureTweenCase(*made, transform->gameObject(), duration, delay, unscaled, UpdateMethod::Update);
+    made->Configure(transform->gameObject(), duration, delay, unscaled, UpdateMethod::Update);
     return made->StartTween();
 }
 

@@ -84,10 +84,7 @@ void Tween::RemoveTween(TweenCase* tweenCase) {
 template <typename Kind>
 Kind* Tween::Prepare(float duration, bool unscaled, UpdateMethod method, const Engine::Object* owner) {
     Kind* tweenCase = Kind::Make();
-    tweenCase->SetDuration(duration);
-    tweenCase->SetUnscaledTime(unscaled);
-    tweenCase->SetUpdateMethod(method);
-    if (owner != nullptr) tweenCase->SetTweenObject(owner);
+    tweenCase->Configure(owner, duration, 0.0f, unscaled, method);
     return tweenCase;
 }
 

@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "engine/log/debug.h"
-#include "framework/easing/animation_curve_easing_function.h"
 #include "framework/tween/tween.h"
 #include "framework/tween/tween_case_handle.h"
 
@@ -59,6 +58,15 @@ void TweenCase::SetTweenObject(const Engine::Object* object) {
 TweenCase::Extras& TweenCase::extras() {
     if (extras_ == nullptr) extras_ = std::make_unique<Extras>();
     return *extras_;
+}
+
+void TweenCase::Configure(const Engine::Object* tweenObject, float duration, float delay, bool unscaled,
+                          UpdateMethod method) {
+    if (tweenObject != nullptr) SetTweenObject(tweenObject);
+    SetDelay(delay);
+    SetDuration(duration);
+    SetUnscaledTime(unscaled);
+    SetUpdateMethod(method);
 }
 
 void TweenCase::OnComplete(SimpleCallback listener) {

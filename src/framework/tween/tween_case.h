@@ -62,6 +62,9 @@ public:
     void SetUpdateMethod(UpdateMethod method) { updateMethod_ = method; }
     // The object whose life keeps the case valid (a target, or the owner of a callback).
     void SetTweenObject(const Engine::Object* object);
+    // The settings every factory takes; no tween object (null) keeps the case valid until it ends.
+    void Configure(const Engine::Object* tweenObject, float duration, float delay, bool unscaled,
+                   UpdateMethod method);
     void OnComplete(SimpleCallback listener);
     void AddTimedCallback(float stateThreshold, SimpleCallback callback);
 

@@ -14,14 +14,11 @@
 
 namespace Virelo {
 
-// The factory settings every case takes.
-inline void ConfigureTweenCase(TweenCase& made, const Engine::Object* tweenObject, float duration,
-                               float delay, bool unscaled, UpdateMethod method) {
-    if (tweenObject != nullptr) made.SetTweenObject(tweenObject);
-    made.SetDelay(delay);
-    made.SetDuration(duration);
-    made.SetUnscaledTime(unscaled);
-    made.SetUpdateMethod(method);
+// Logs the message and returns true when a factory was given no target.
+inline bool MissingTweenTarget(const void* target, const char* message) {
+    if (target != nullptr) return false;
+    Engine::Debug::LogError(message);
+    return true;
 }
 
 // Starts a property case on a component target, whose scene object keeps it valid; a null target is
@@ -55,7 +52,7 @@ public:
         made->target = &target;
         made->endValue = end;
         made->startValue = Kind::Read(target);
-        ConfigureTweenCase(*made, tweenObject, duration, delay, unscaled, method);
+        made->Configure(tweenObject, duration, delay, unscaled, method);
         return made->StartTween();
     }
 
