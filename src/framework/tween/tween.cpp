@@ -1,5 +1,7 @@
 #include "framework/tween/tween.h"
 
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/startup_stages.h"

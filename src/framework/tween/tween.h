@@ -6,7 +6,6 @@
 // warning), and cases cannot be started (an error; the case is returned unstarted).
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 
