@@ -35,10 +35,11 @@ struct Runner {
 void BM_FloatCasesStep(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     Engine::PlatformServices::InstallFakes();
-    Runner runner(kFloatCases);
+    const int cases = static_cast<int>(state.range(0));
+    Runner runner(cases);
     // Each case drives a value of its own, as a tween drives its own target's property.
-    std::vector<float> values(kFloatCases, 0.0f);
-    for (int i = 0; i < kFloatCases; ++i) {
+    std::vector<float> values(static_cast<size_t>(cases), 0.0f);
+    for (int i = 0; i < cases; ++i) {
         float* value = &values[static_cast<size_t>(i)];
         Tween::DoFloat(0.0f, 1.0f, 1.0e6f, [value](float v) {
             *value = v;
@@ -54,10 +55,11 @@ void BM_FloatCasesStep(benchmark::State& state) {
         static_cast<double>(BenchAllocations::count.load() - allocationsBefore) /
         static_cast<double>(state.iterations());
     state.counters["seconds_per_case"] = benchmark::Counter(
-        kFloatCases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        cases, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["live_cases"] = bucket->count();
 }
-BENCHMARK(BM_FloatCasesStep)->Unit(benchmark::kMicrosecond);
+// The goal is set for 64,000 cases; 2,000 (whose cases fit in the core's own cache) shows what memory adds.
+BENCHMARK(BM_FloatCasesStep)->Arg(kFloatCases)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_DelayedCallsStartAndComplete(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);

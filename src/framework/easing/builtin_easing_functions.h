@@ -251,7 +251,7 @@ public:
 
 // The formula of a built-in type with the formula inlined: for the tween runner, whose cases call their
 // easing on every step (a switch the branch predictor learns beats an indirect call per case).
-inline float InterpolateBuiltin(float t, Ease::Type type) {
+[[gnu::always_inline]] inline float InterpolateBuiltin(float t, Ease::Type type) {
     switch (type) {
         case Ease::Type::Linear:
             return Ease::LinearEasingFunction::Evaluate(t);

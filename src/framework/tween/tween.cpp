@@ -62,7 +62,7 @@ TweensHolder* Tween::Bucket(UpdateMethod method) {
 
 void Tween::AddTween(TweenCase* tweenCase) {
     // A case runs once: a second start would put it in two slots, and one of them would outlive it.
-    if (tweenCase->inBucket_ || tweenCase->killed_) {
+    if (tweenCase->inBucket_ || tweenCase->flags_.killed) {
         Engine::Debug::LogWarning("[Tween] A tween case is started once; this start is ignored");
         return;
     }

@@ -20,7 +20,7 @@ void TweenCase::Guarded(const char* what, Call&& call) {
 }
 
 void TweenCase::Failed(const char* what, const std::exception_ptr& error) {
-    failed_ = true;
+    flags_.failed = true;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -38,7 +38,7 @@ TweenCaseHandle TweenCase::StartTween() {
 void TweenCase::SetEasing(Ease::Type type) {
     easing_ = &Ease::GetFunction(type);  // logs and gives linear for a number outside the enum
     const auto number = static_cast<unsigned>(type);
-    builtinEasing_ = true;
+    flags_.builtinEasing = true;
     easingType_ = number < static_cast<unsigned>(Ease::kTypeCount) ? type : Ease::Type::Linear;
     if (extras_ != nullptr) extras_->ownedEasing.reset();
 }
@@ -46,12 +46,12 @@ void TweenCase::SetEasing(Ease::Type type) {
 void TweenCase::SetEasingFunction(std::shared_ptr<const Ease::IEasingFunction> function) {
     if (function == nullptr) return;
     easing_ = function.get();
-    builtinEasing_ = false;
+    flags_.builtinEasing = false;
     extras().ownedEasing = std::move(function);
 }
 
 void TweenCase::SetTweenObject(const Engine::Object* object) {
-    hasTweenObject_ = true;
+    flags_.hasTweenObject = true;
     tweenObject_ = object != nullptr ? object->Id() : Engine::ObjectId{};
 }
 
@@ -78,22 +78,22 @@ void TweenCase::AddTimedCallback(float stateThreshold, SimpleCallback callback) 
 }
 
 void TweenCase::Kill() {
-    if (killed_) return;
-    active_ = false;
+    if (flags_.killed) return;
+    flags_.active = false;
     if (inBucket_) Tween::RemoveTween(this);
-    killed_ = true;
+    flags_.killed = true;
 }
 
 void TweenCase::Complete() {
-    paused_ = false;
+    flags_.paused = false;
     state_ = 1.0f;
-    completed_ = true;
+    flags_.completed = true;
 }
 
 void TweenCase::RunTimedCallbacks() {
     // By index, moving each callback out before it runs: a callback may add callbacks or kill the case.
     std::vector<CallbackData>& timedCallbacks = extras_->timedCallbacks;
-    for (size_t i = 0; i < timedCallbacks.size() && !killed_ && !failed_;) {
+    for (size_t i = 0; i < timedCallbacks.size() && !flags_.killed && !flags_.failed;) {
         if (timedCallbacks[i].stateThreshold > state_) {
             ++i;
             continue;
@@ -128,24 +128,24 @@ void TweenCase::Release() {
 void TweenCase::ResetForReuse() {
     ClearValues();
     index_ = 0;
-    active_ = false;
+    flags_.active = false;
     elapsedDelay_ = 0.0f;
     delay_ = 0.0f;
     state_ = 0.0f;
     updateMethod_ = UpdateMethod::Update;
     duration_ = 0.0f;
-    paused_ = false;
-    unscaled_ = false;
-    completed_ = false;
-    killed_ = false;
-    hasTweenObject_ = false;
+    flags_.paused = false;
+    flags_.unscaled = false;
+    flags_.completed = false;
+    flags_.killed = false;
+    flags_.hasTweenObject = false;
     inBucket_ = false;
-    failed_ = false;
+    flags_.failed = false;
     bucket_ = UpdateMethod::Update;
     tweenObject_ = {};
     static const Ease::IEasingFunction* const linear = &Ease::GetFunction(Ease::Type::Linear);
     easing_ = linear;
-    builtinEasing_ = true;
+    flags_.builtinEasing = true;
     easingType_ = Ease::Type::Linear;
     if (extras_ != nullptr) {
         extras_->ownedEasing.reset();

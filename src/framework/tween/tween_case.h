@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/time/time_state.h"
 #include "framework/easing/builtin_easing_functions.h"
 #include "framework/easing/ease.h"
 #include "framework/tween/update_method.h"
@@ -26,7 +28,24 @@ namespace Virelo {
 
 class TweenCaseHandle;
 
+// What a pass does with a case after its step.
+enum class TweenStepOutcome : uint8_t { Keep, Drop, Complete };
+
 class alignas(64) TweenCase {  // cache-line aligned: a pass reads at most two lines of a case
+    // The pass's flags, side by side in one word, so a step tests the usual case with one comparison.
+    struct Flags {
+        bool active = false;
+        bool paused = false;
+        bool unscaled = false;
+        bool completed = false;
+        bool killed = false;
+        bool failed = false;  // a callback threw: the case is dropped
+        bool hasTweenObject = false;
+        bool builtinEasing =
+            true;  // a built-in type is evaluated inline, any other easing through its object
+    };
+    static constexpr uint64_t Bits(Flags flags) { return std::bit_cast<uint64_t>(flags); }
+
 public:
     using SimpleCallback = std::function<void()>;
 
@@ -46,7 +65,9 @@ public:
     virtual TweenCaseHandle StartTween();
     // Whether it may still run: true without a tween object, else whether that object lives. Kinds with a
     // target make the target their tween object.
-    bool IsValid() const { return !hasTweenObject_ || Engine::Object::Resolve(tweenObject_) != nullptr; }
+    bool IsValid() const {
+        return !flags_.hasTweenObject || Engine::Object::Resolve(tweenObject_) != nullptr;
+    }
     virtual void Invoke(float deltaTime) = 0;
     virtual void ApplyEndValue() = 0;
 
@@ -57,7 +78,7 @@ public:
         delay_ = seconds;
         elapsedDelay_ = 0.0f;
     }
-    void SetUnscaledTime(bool unscaled) { unscaled_ = unscaled; }
+    void SetUnscaledTime(bool unscaled) { flags_.unscaled = unscaled; }
     // Only meaningful before StartTween: a running case stays in the bucket it was put into.
     void SetUpdateMethod(UpdateMethod method) { updateMethod_ = method; }
     // The object whose life keeps the case valid (a target, or the owner of a callback).
@@ -71,28 +92,28 @@ public:
     void Kill();
     // Unpauses and marks it completed at state 1; the end value and listeners follow at its next step.
     void Complete();
-    void Pause() { paused_ = true; }
-    void Resume() { paused_ = false; }
+    void Pause() { flags_.paused = true; }
+    void Resume() { flags_.paused = false; }
     void ResetState() { state_ = 0.0f; }
 
     float EasedValue(float t) const {
-        return builtinEasing_ ? InterpolateBuiltin(t, easingType_) : easing_->Interpolate(t);
+        return flags_.builtinEasing ? InterpolateBuiltin(t, easingType_) : easing_->Interpolate(t);
     }
     // The state step of a pass: at most a whole duration per step; a duration of 0 or less completes at once.
     void NextState(float deltaTime) {
         state_ += duration_ > 0.0f ? std::min(deltaTime / duration_, 1.0f) : 1.0f;
         if (state_ >= 1.0f) {
-            completed_ = true;
+            flags_.completed = true;
             return;  // timed callbacks are not looked at on the completing step
         }
         if (extras_ != nullptr && !extras_->timedCallbacks.empty()) RunTimedCallbacks();
     }
 
-    bool isActive() const { return active_; }
-    bool isPaused() const { return paused_; }
-    bool isUnscaled() const { return unscaled_; }
-    bool isCompleted() const { return completed_; }
-    bool isKilled() const { return killed_; }
+    bool isActive() const { return flags_.active; }
+    bool isPaused() const { return flags_.paused; }
+    bool isUnscaled() const { return flags_.unscaled; }
+    bool isCompleted() const { return flags_.completed; }
+    bool isKilled() const { return flags_.killed; }
     float elapsedDelay() const { return elapsedDelay_; }
     float delay() const { return delay_; }
     float state() const { return state_; }
@@ -101,7 +122,6 @@ public:
     int index() const { return index_; }
 
 protected:
-    bool HasFailed() const { return failed_; }
     // Logs a callback's exception and fails the case, which the pass then drops.
     void Failed(const char* what, const std::exception_ptr& error);
     // The eased state, or false when the easing gives no finite number (CircIn past 1): the step then
@@ -109,6 +129,45 @@ protected:
     bool EasedState(float& eased) const {
         eased = EasedValue(state_);
         return std::isfinite(eased);
+    }
+    // Validity first (a gone target drops the case even while paused or delayed), then pause, the frozen
+    // scaled time (the time scale is read live: a callback may change it), the delay (what passes it is
+    // dropped: the animation starts next step), then the state step and the value for it.
+    template <typename Kind>
+    TweenStepOutcome StepAs(Kind& self, float deltaTime, float unscaledDeltaTime,
+                            const Engine::TimeState& time) {
+        // Active, not paused, no tween object to look up: the usual case, told by one comparison.
+        constexpr uint64_t kEntryMask =
+            Bits({.active = true, .paused = true, .hasTweenObject = true, .builtinEasing = false});
+        constexpr uint64_t kPlainRunning = Bits({.active = true, .builtinEasing = false});
+        if ((FlagBits() & kEntryMask) != kPlainRunning) {
+            if (!IsValid()) return TweenStepOutcome::Drop;
+            if (!flags_.active || flags_.paused) return TweenStepOutcome::Keep;
+        }
+        float delta = unscaledDeltaTime;
+        if (!flags_.unscaled) {
+            if (time.timeScale == 0.0) return TweenStepOutcome::Keep;
+            delta = deltaTime;
+        }
+        // The delay counts up from 0 by deltas that are never negative, so a delay of 0 or less never waits.
+        if (delay_ > elapsedDelay_) {
+            elapsedDelay_ += delta;  // a case completed while waiting still ends below
+        } else {
+            NextState(delta);
+            if (!flags_.failed && !flags_.killed) {
+                try {
+                    self.Kind::Invoke(delta);
+                } catch (...) {
+                    Failed("step", std::current_exception());
+                }
+            }
+        }
+        constexpr uint64_t kEndMask =
+            Bits({.completed = true, .killed = true, .failed = true, .builtinEasing = false});
+        if ((FlagBits() & kEndMask) == 0) return TweenStepOutcome::Keep;
+        if (flags_.failed) return TweenStepOutcome::Drop;
+        if (!flags_.completed || flags_.killed) return TweenStepOutcome::Keep;
+        return TweenStepOutcome::Complete;
     }
     // Drops what the kind holds (callbacks, targets) before the case is reused.
     virtual void ClearValues() = 0;
@@ -124,9 +183,10 @@ private:
 
     // The end value, then every listener in the order added; each guarded.
     void RunCompletion();
-    // The state step, then the value for it (when the step left the case running): one call per case
-    // per pass, which each kind's pool base implements with its own Invoke bound statically.
-    virtual void Advance(float deltaTime) = 0;
+    // A pass's whole step of the case: one call per case per pass, which each kind's pool base implements
+    // through StepAs with its own Invoke bound statically.
+    virtual TweenStepOutcome Step(float deltaTime, float unscaledDeltaTime,
+                                  const Engine::TimeState& time) = 0;
     void RunTimedCallbacks();
     static void LogFailure(const char* what, const char* detail);
     // Runs a callback of the case; one that throws is logged and fails the case.
@@ -141,14 +201,8 @@ private:
     float delay_ = 0.0f;
     float state_ = 0.0f;
     float duration_ = 0.0f;
-    bool active_ = false;
-    bool paused_ = false;
-    bool unscaled_ = false;
-    bool completed_ = false;
-    bool killed_ = false;
-    bool failed_ = false;  // a callback threw: the case is dropped
-    bool hasTweenObject_ = false;
-    bool builtinEasing_ = true;  // a built-in type is evaluated inline, any other easing through its object
+    uint64_t FlagBits() const { return Bits(flags_); }
+    Flags flags_;
     Ease::Type easingType_ = Ease::Type::Linear;
     const Ease::IEasingFunction* easing_ = &Ease::GetFunction(Ease::Type::Linear);
     Engine::ObjectId tweenObject_{};

@@ -43,14 +43,8 @@ class PooledTweenCase : public Base {
 public:
     static Kind* Make() { return TweenCasePool<Kind>::Acquire(); }
 
-    void Advance(float deltaTime) final {
-        this->NextState(deltaTime);
-        if (this->HasFailed() || this->isKilled()) return;
-        try {
-            static_cast<Kind*>(this)->Kind::Invoke(deltaTime);
-        } catch (...) {
-            this->Failed("step", std::current_exception());
-        }
+    TweenStepOutcome Step(float deltaTime, float unscaledDeltaTime, const Engine::TimeState& time) final {
+        return this->StepAs(*static_cast<Kind*>(this), deltaTime, unscaledDeltaTime, time);
     }
 
 protected:

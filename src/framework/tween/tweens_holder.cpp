@@ -25,7 +25,7 @@ void TweensHolder::Add(TweenCase* tweenCase) {
             slots_.size());
     }
     if (needsCompaction_) Compact();
-    tweenCase->active_ = true;
+    tweenCase->flags_.active = true;
     tweenCase->index_ = count_;
     tweenCase->inBucket_ = true;
     tweenCase->bucket_ = method_;
@@ -43,42 +43,20 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
     const Engine::TimeState& time = Engine::World::Current().time();  // read live: a callback may change it
     for (int i = 0; i < count_; ++i) {
         TweenCase* tweenCase = slots_[static_cast<size_t>(i)];
-        if (tweenCase != nullptr) Step(*tweenCase, deltaTime, unscaledDeltaTime, time);
+        if (tweenCase == nullptr) continue;
+        const TweenStepOutcome outcome = tweenCase->Step(deltaTime, unscaledDeltaTime, time);
+        if (outcome == TweenStepOutcome::Keep) continue;
+        if (outcome == TweenStepOutcome::Complete) tweenCase->RunCompletion();
+        Drop(*tweenCase);
     }
     ProcessRemovals();
 }
 
-void TweensHolder::Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime,
-                        const Engine::TimeState& time) {
-    if (!tweenCase.IsValid()) {
-        Drop(tweenCase);
-        return;
-    }
-    if (!tweenCase.active_ || tweenCase.paused_) return;
-    float delta = unscaledDeltaTime;
-    if (!tweenCase.unscaled_) {
-        if (time.timeScale == 0.0) return;
-        delta = deltaTime;
-    }
-    if (tweenCase.delay_ > 0.0f && tweenCase.delay_ > tweenCase.elapsedDelay_) {
-        tweenCase.elapsedDelay_ += delta;  // what passes the delay is dropped: the animation starts next step
-    } else {
-        tweenCase.Advance(delta);
-    }
-    if (tweenCase.failed_) {
-        Drop(tweenCase);
-        return;
-    }
-    if (!tweenCase.completed_ || tweenCase.killed_) return;
-    tweenCase.RunCompletion();
-    Drop(tweenCase);
-}
-
 void TweensHolder::Drop(TweenCase& tweenCase) {
-    if (tweenCase.killed_) return;
-    tweenCase.active_ = false;
+    if (tweenCase.flags_.killed) return;
+    tweenCase.flags_.active = false;
     QueueRemoval(&tweenCase);
-    tweenCase.killed_ = true;
+    tweenCase.flags_.killed = true;
 }
 
 void TweensHolder::QueueRemoval(TweenCase* tweenCase) {
@@ -144,11 +122,11 @@ void TweensHolder::ForEachCase(Visit&& visit) {
 }
 
 void TweensHolder::PauseAll() {
-    ForEachCase([](TweenCase& c) { c.paused_ = true; });
+    ForEachCase([](TweenCase& c) { c.flags_.paused = true; });
 }
 
 void TweensHolder::ResumeAll() {
-    ForEachCase([](TweenCase& c) { c.paused_ = false; });
+    ForEachCase([](TweenCase& c) { c.flags_.paused = false; });
 }
 
 void TweensHolder::KillAll() {

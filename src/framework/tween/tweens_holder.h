@@ -10,10 +10,6 @@
 
 #include "framework/tween/update_method.h"
 
-namespace Engine {
-struct TimeState;
-}
-
 namespace Virelo {
 
 class TweenCase;
@@ -45,8 +41,6 @@ public:
     UpdateMethod updateMethod() const { return method_; }
 
 private:
-    [[gnu::always_inline]] inline void Step(TweenCase& tweenCase, float deltaTime, float unscaledDeltaTime,
-                                            const Engine::TimeState& time);
     void Drop(TweenCase& tweenCase);
     void ProcessRemovals();
     template <typename Visit>
