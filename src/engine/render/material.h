@@ -1,17 +1,15 @@
 // Named surface properties a renderer draws with: colours ("_Color", "_EmissionColor"), floats and
 // keywords. Materials are shared through std::shared_ptr, so one may outlive every object that showed it;
 // a renderer that needs its own values copies it (see Renderer::material()).
-// Properties are few per material, so they live in small vectors searched linearly: cheaper than a map
-// for the handful of names a material carries, and copies stay cheap.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/render/named_values.h"
 
 namespace Engine {
 
@@ -34,13 +32,13 @@ public:
     void SetColor(Color value) { SetColor(kMainColor, value); }
 
     // A missing colour reads as black, a missing float as 0, as an unset shader property does.
-    void SetColor(std::string_view property, Color value);
-    Color GetColor(std::string_view property) const;
-    bool HasColor(std::string_view property) const;
+    void SetColor(std::string_view property, Color value) { colors_.Set(property, value); }
+    Color GetColor(std::string_view property) const { return colors_.Get(property, Color::Black); }
+    bool HasColor(std::string_view property) const { return colors_.Has(property); }
 
-    void SetFloat(std::string_view property, float value);
-    float GetFloat(std::string_view property) const;
-    bool HasFloat(std::string_view property) const;
+    void SetFloat(std::string_view property, float value) { floats_.Set(property, value); }
+    float GetFloat(std::string_view property) const { return floats_.Get(property, 0.0f); }
+    bool HasFloat(std::string_view property) const { return floats_.Has(property); }
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
@@ -48,8 +46,8 @@ public:
 
 private:
     std::string name_;
-    std::vector<std::pair<std::string, Color>> colors_;
-    std::vector<std::pair<std::string, float>> floats_;
+    NamedValues<Color> colors_;
+    NamedValues<float> floats_;
     std::vector<std::string> keywords_;
 };
 

@@ -25,11 +25,14 @@ void Renderer::OnDisable() {
 }
 
 Color Renderer::MaterialColor() const {
+    if (propertyBlock_.HasColor(Material::kMainColor)) return propertyBlock_.GetColor(Material::kMainColor);
     if (material_ == nullptr) return Color::White;
     return material_->color();
 }
 
 Color Renderer::MaterialEmission() const {
+    if (propertyBlock_.HasColor(Material::kEmissionColor))
+        return propertyBlock_.GetColor(Material::kEmissionColor);
     if (material_ == nullptr || !material_->HasColor(Material::kEmissionColor)) return Color::Clear;
     return material_->GetColor(Material::kEmissionColor);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 
 namespace Engine {
 
@@ -27,6 +28,12 @@ public:
     Material* material();
     bool HasOwnMaterial() const { return ownsMaterial_; }
 
+    // Copies the renderer's property block into the given one (emptied when the renderer has none).
+    void GetPropertyBlock(MaterialPropertyBlock& into) const { into = propertyBlock_; }
+    // Replaces the renderer's block by a copy of the given one; an empty block removes it.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
+
     // Appends this frame's drawing. Called only while live.
     virtual void Emit(RenderFrame& frame) = 0;
 
@@ -34,14 +41,15 @@ public:
     void OnDisable() final;
 
 protected:
-    // The material's "_Color", or white without a material.
+    // The property block's "_Color" when set, else the material's, or white without a material.
     Color MaterialColor() const;
-    // The material's "_EmissionColor", or clear.
+    // The property block's "_EmissionColor" when set, else the material's, or clear.
     Color MaterialEmission() const;
 
 private:
     friend class RenderWorld;
     std::shared_ptr<Material> material_;
+    MaterialPropertyBlock propertyBlock_;
     bool ownsMaterial_ = false;
     int registryIndex_ = -1;
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/render/material_property_block.h"
+#include "engine/render/render_frame.h"
 #include "engine/render/shape_renderer.h"
 #include "support/test_world.h"
 
@@ -79,6 +81,32 @@ TEST_F(RendererMaterial, WithoutASharedMaterialTheOwnOneStartsWhite) {
     renderer->SetSharedMaterial(Material::Create("Fresh", Color::Green));
     EXPECT_FALSE(renderer->HasOwnMaterial()) << "a new shared material replaces the own copy";
     EXPECT_EQ(renderer->material()->color(), Color::Green);
+}
+
+TEST_F(RendererMaterial, APropertyBlockDrawsOverTheSharedMaterialForOneRendererOnly) {
+    const auto squad = Material::Create("Squad", Color::Blue);
+    squad->SetColor(Material::kEmissionColor, Color::Green);
+    auto* flashed = Make(squad);
+    auto* other = Make(squad);
+
+    Engine::MaterialPropertyBlock block;
+    flashed->GetPropertyBlock(block);
+    EXPECT_TRUE(block.isEmpty());
+    block.SetColor(Material::kEmissionColor, Color::White);
+    flashed->SetPropertyBlock(block);
+
+    Engine::RenderFrame frame;
+    flashed->Emit(frame);
+    other->Emit(frame);
+    ASSERT_EQ(frame.shapes.size(), 2u);
+    EXPECT_EQ(frame.shapes[0].emission, Color::White);
+    EXPECT_EQ(frame.shapes[0].color, Color::Blue) << "what the block leaves unset comes from the material";
+    EXPECT_EQ(frame.shapes[1].emission, Color::Green);
+    EXPECT_FALSE(flashed->HasOwnMaterial());
+    EXPECT_EQ(squad->GetColor(Material::kEmissionColor), Color::Green);
+
+    flashed->SetPropertyBlock(Engine::MaterialPropertyBlock{});
+    EXPECT_FALSE(flashed->HasPropertyBlock()) << "an empty block removes it";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/math/animation_curve.h"
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +16,7 @@
 #include "framework/tween/graphic_tween_cases.h"
 #include "framework/tween/material_tween_cases.h"
 #include "framework/tween/rect_transform_tween_cases.h"
+#include "framework/tween/renderer_tween_cases.h"
 #include "framework/tween/text_tween_cases.h"
 #include "framework/tween/transform_tween_cases.h"
 #include "framework/tween/tween_extensions.h"
@@ -167,6 +170,33 @@ TEST_F(TweenCaseLibraryTest, AMaterialFlashOutlivesTheObjectThatShowedIt) {
     EXPECT_FLOAT_EQ(material->GetColor("_EmissionColor").r, 0.5f);
     StepBucket(0.5f);
     EXPECT_TRUE(completed);
+}
+
+TEST_F(TweenCaseLibraryTest, APropertyBlockCaseKeepsWhatOtherCodeSetsOnTheRendererMeanwhile) {
+    auto* renderer = Engine::GameObject::Create("Enemy")->AddComponent<Engine::ShapeRenderer>();
+    auto block = std::make_shared<Engine::MaterialPropertyBlock>();
+    block->SetFloat("_OutlineWidth", 2.0f);  // the caller's block: its value is the start
+    Virelo::RendererTweenCases::FloatTo(renderer, "_OutlineWidth", block, 4.0f, 1.0f);
+    Engine::MaterialPropertyBlock elsewhere;
+    elsewhere.SetColor("_OutlineColor", Engine::Color::Red);
+    renderer->SetPropertyBlock(elsewhere);  // set on the renderer by other code meanwhile
+
+    StepBucket(0.5f);
+    Engine::MaterialPropertyBlock drawn;
+    renderer->GetPropertyBlock(drawn);
+    EXPECT_FLOAT_EQ(drawn.GetFloat("_OutlineWidth"), 3.0f);
+    EXPECT_EQ(drawn.GetColor("_OutlineColor"), Engine::Color::Red);
+    StepBucket(0.5f);
+    renderer->GetPropertyBlock(drawn);
+    EXPECT_FLOAT_EQ(drawn.GetFloat("_OutlineWidth"), 4.0f);
+
+    bool completed = false;
+    Virelo::RendererTweenCases::ColorTo(renderer, "_OutlineColor", block, Engine::Color::White, 1.0f)
+        .OnComplete([&] { completed = true; });
+    Engine::Object::Destroy(renderer->gameObject());
+    Step();
+    StepBucket(1.0f);
+    EXPECT_FALSE(completed) << "a gone renderer drops the case without its end";
 }
 
 TEST_F(TweenCaseLibraryTest, RectCasesMoveAndSizeTheRect) {
