@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/startup_stages.h"
+#include "framework/currency/currency_init_module.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/initializer_init_module.h"
 #include "framework/startup/screen_settings.h"
@@ -37,6 +38,7 @@ std::unique_ptr<InitModule> InitModuleRegistry::Make(const Engine::ContentReader
 }
 
 void InitModuleRegistry::RegisterFrameworkModules() {
+    Register("CurrencyInitModule", CurrencyInitModule::FromContent);
     Register("InitializerInitModule", InitializerInitModule::FromContent);
     Register("SaveInitModule", SaveInitModule::FromContent);
     Register("ScreenSettings", ScreenSettings::FromContent);
