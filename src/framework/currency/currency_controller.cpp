@@ -41,10 +41,12 @@ std::vector<Currency>& NoCurrencies() {
 }
 
 int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "CurrencyController.Unload",
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest,
+                                                   "CurrencyController.Unload",
                                                    [] { CurrencyController::Unload(); });
 
 }  // namespace
@@ -72,8 +74,8 @@ void CurrencyController::Init(std::shared_ptr<CurrencyDatabase> database) {
         } else {
             slot = position;
         }
-        auto save = SaveController::GetSaveObject<Currency::Save>(
-            fmt::format("currency:{}", static_cast<int>(type)));
+        auto save =
+            SaveController::GetSaveObject<Currency::Save>(fmt::format("currency:{}", static_cast<int>(type)));
         if (save != nullptr && save->amount == -1) save->amount = currency.defaultAmount;
         currency.SetSave(std::move(save));
     }
@@ -97,7 +99,8 @@ size_t CurrencyController::PositionOf(CurrencyType type) {
     const auto number = static_cast<size_t>(type);
     const ControllerState& state = State();
     if (number >= state.index.size() || !state.index[number].has_value())
-        throw std::out_of_range(fmt::format("[Currency System]: There is no currency of type {}", static_cast<int>(type)));
+        throw std::out_of_range(
+            fmt::format("[Currency System]: There is no currency of type {}", static_cast<int>(type)));
     return *state.index[number];
 }
 
@@ -110,8 +113,9 @@ int CurrencyController::GetAmount(CurrencyType type) {
     const ServerCap& cap = State().caps[position];
     const int amount = State().database->currencies[position].Amount();
     if (!cap.on || cap.cap >= amount) return amount;
-    Engine::Debug::LogWarningf("[Currency System]: {0} is above the server-confirmed balance, cutting it back",
-                               CurrencyTypeName(type));
+    Engine::Debug::LogWarningf(
+        "[Currency System]: {0} is above the server-confirmed balance, cutting it back",
+        CurrencyTypeName(type));
     SetAmountRaw(type, amount);
     return State().database->currencies[position].Amount();
 }
@@ -137,8 +141,8 @@ void CurrencyController::RunLevelCashHook(int amount) {
     const CurrencyHooks& hooks = CurrencyHooks::Installed();
     if (!hooks.levelStatus || hooks.levelStatus() != "IN_PROGRESS") return;
     const int total = hooks.addLevelCash ? hooks.addLevelCash(amount) : 0;
-    Engine::Debug::Logf("[CurrencyController] Added {0} reward points during level. Total this level: {1}", amount,
-                        total);
+    Engine::Debug::Logf("[CurrencyController] Added {0} reward points during level. Total this level: {1}",
+                        amount, total);
 }
 
 void CurrencyController::Spend(CurrencyType type, int amount) {
@@ -181,7 +185,8 @@ void CurrencyController::ReleaseServerCap(CurrencyType type) {
     State().caps[position].on = false;
 }
 
-std::vector<Engine::Subscription> CurrencyController::SubscribeAll(const CurrencyCallback::Handler& callback) {
+std::vector<Engine::Subscription> CurrencyController::SubscribeAll(
+    const CurrencyCallback::Handler& callback) {
     std::vector<Engine::Subscription> subscriptions;
     for (Currency& currency : Currencies())
         subscriptions.push_back(currency.OnCurrencyChanged().Subscribe(callback));

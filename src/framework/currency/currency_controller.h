@@ -45,7 +45,8 @@ public:
     static void ReleaseServerCap(CurrencyType type);
 
     // The callback on the change event of every currency; the subscriptions remove it when they go.
-    [[nodiscard]] static std::vector<Engine::Subscription> SubscribeAll(const CurrencyCallback::Handler& callback);
+    [[nodiscard]] static std::vector<Engine::Subscription> SubscribeAll(
+        const CurrencyCallback::Handler& callback);
     static void UnsubscribeAll(std::vector<Engine::Subscription>& subscriptions);
 
     // True for every type whose cap an addition raises: all but Money.

@@ -14,8 +14,9 @@ std::shared_ptr<CurrencyDatabase> CurrencyDatabase::FromContent(const Engine::Co
     for (const Engine::ContentReader record : list)
         database->currencies.push_back(Currency::FromContent(record));
     for (const CurrencyType type : EnumValues<CurrencyType>::values) {
-        const bool present = std::any_of(database->currencies.begin(), database->currencies.end(),
-                                         [type](const Currency& currency) { return currency.currencyType == type; });
+        const bool present =
+            std::any_of(database->currencies.begin(), database->currencies.end(),
+                        [type](const Currency& currency) { return currency.currencyType == type; });
         if (!present) list.Fail(fmt::format("has no entry of currencyType \"{}\"", CurrencyTypeName(type)));
     }
     return database;

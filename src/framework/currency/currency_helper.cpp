@@ -23,8 +23,8 @@ constexpr int kSignificantDigits = 7;
 int64_t RoundedUnits(float value, int decimals) {
     std::array<char, 32> buffer{};
     // "d.dddddde+XX": the 7 digits and the decimal exponent, independent of the locale.
-    const auto written = fmt::format_to_n(buffer.data(), buffer.size() - 1, "{:.{}e}", static_cast<double>(value),
-                                          kSignificantDigits - 1);
+    const auto written = fmt::format_to_n(buffer.data(), buffer.size() - 1, "{:.{}e}",
+                                          static_cast<double>(value), kSignificantDigits - 1);
     const std::string_view text(buffer.data(), written.size);
     int64_t digits = 0;
     for (char c : text.substr(0, text.find('e'))) {

@@ -17,7 +17,8 @@ std::unordered_map<std::string, InitModuleRegistry::Factory>& Factories() {
     return factories;
 }
 
-const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "InitModuleRegistry.ResetStatics",
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest,
+                                                   "InitModuleRegistry.ResetStatics",
                                                    [] { InitModuleRegistry::ResetStatics(); });
 
 }  // namespace

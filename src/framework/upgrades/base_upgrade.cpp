@@ -10,7 +10,8 @@ namespace Virelo::Upgrades {
 namespace {
 
 void LogNotInitialised(const BaseUpgrade& upgrade) {
-    Engine::Debug::LogErrorf("[Perks]: Upgrade {0} has no save object yet", UpgradeTypeName(upgrade.upgradeType));
+    Engine::Debug::LogErrorf("[Perks]: Upgrade {0} has no save object yet",
+                             UpgradeTypeName(upgrade.upgradeType));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ class StageList {
 public:
     template <std::derived_from<BaseUpgradeStage> TStage>
     explicit StageList(std::span<const TStage> stages)
-        : data_(stages.data()), size_(stages.size()), at_([](const void* data, size_t index) -> const BaseUpgradeStage& {
+        : data_(stages.data()),
+          size_(stages.size()),
+          at_([](const void* data, size_t index) -> const BaseUpgradeStage& {
               return static_cast<const TStage*>(data)[index];
           }) {}
 

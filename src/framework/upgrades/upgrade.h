@@ -48,8 +48,9 @@ public:
 protected:
     // Reads upgradeType, title and the "upgrades" stage list; readOwn reads the kind's own fields of each
     // stage. An upgrade needs at least one stage.
-    void ReadStages(const Engine::ContentReader& record,
-                    const std::function<void(const Engine::ContentReader& stageRecord, TStage& stage)>& readOwn) {
+    void ReadStages(
+        const Engine::ContentReader& record,
+        const std::function<void(const Engine::ContentReader& stageRecord, TStage& stage)>& readOwn) {
         ReadCommon(record);
         const Engine::ContentReader list = record.Child("upgrades");
         upgrades.clear();

@@ -12,7 +12,8 @@ std::unordered_map<std::string, UpgradeKindRegistry::Factory>& Factories() {
     return factories;
 }
 
-const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "UpgradeKindRegistry.ResetStatics",
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest,
+                                                   "UpgradeKindRegistry.ResetStatics",
                                                    [] { UpgradeKindRegistry::ResetStatics(); });
 
 }  // namespace

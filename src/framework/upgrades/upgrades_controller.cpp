@@ -27,7 +27,8 @@ ControllerState& State() {
     return state;
 }
 
-const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "UpgradesController.ResetStatics",
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest,
+                                                   "UpgradesController.ResetStatics",
                                                    [] { UpgradesController::ResetStatics(); });
 
 }  // namespace
@@ -73,7 +74,8 @@ void UpgradesController::ResetUpgrades() {
 std::shared_ptr<BaseUpgrade> UpgradesController::GetUpgrade(UpgradeType type) {
     const auto found = State().registry.find(type);
     if (found == State().registry.end()) {
-        Engine::Debug::LogErrorf("[Perks]: Upgrade with type {0} isn't registered!", Upgrades::UpgradeTypeName(type));
+        Engine::Debug::LogErrorf("[Perks]: Upgrade with type {0} isn't registered!",
+                                 Upgrades::UpgradeTypeName(type));
         return nullptr;
     }
     return found->second;
