@@ -1,15 +1,13 @@
 #include "framework/upgrades/upgrade_kind_registry.h"
 
-#include <unordered_map>
-
 #include "engine/core/startup_stages.h"
 
 namespace Virelo::Upgrades {
 namespace {
 
-std::unordered_map<std::string, UpgradeKindRegistry::Factory>& Factories() {
-    static std::unordered_map<std::string, UpgradeKindRegistry::Factory> factories;
-    return factories;
+TypeRegistry<std::shared_ptr<BaseUpgrade>>& Kinds() {
+    static TypeRegistry<std::shared_ptr<BaseUpgrade>> kinds("is not a known upgrade type");
+    return kinds;
 }
 
 const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest,
@@ -19,18 +17,15 @@ const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earlies
 }  // namespace
 
 void UpgradeKindRegistry::ResetStatics() {
-    Factories().clear();
+    Kinds().Clear();
 }
 
 void UpgradeKindRegistry::Register(std::string typeName, Factory factory) {
-    Factories()[std::move(typeName)] = std::move(factory);
+    Kinds().Register(std::move(typeName), std::move(factory));
 }
 
 std::shared_ptr<BaseUpgrade> UpgradeKindRegistry::Make(const Engine::ContentReader& record) {
-    const Engine::ContentReader type = record.Child("type");
-    const auto found = Factories().find(type.Get<std::string>());
-    if (found == Factories().end()) type.Fail("is not a known upgrade type");
-    std::shared_ptr<BaseUpgrade> upgrade = found->second(record);
+    std::shared_ptr<BaseUpgrade> upgrade = Kinds().Make(record);
     if (upgrade == nullptr) record.Fail("could not be made into an upgrade");
     return upgrade;
 }

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "engine/content/content_error.h"
 #include "framework/currency/currency_init_module.h"
 #include "framework/currency/currency_test.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/init_module_registry.h"
 #include "framework/startup/project_init_settings.h"
+#include "support/content_error_expectations.h"
 
 namespace FrameworkTest {
 namespace {
@@ -61,13 +61,7 @@ TEST_F(CurrencyDatabaseTest, ADatabaseLackingATypeOrWithABadRecordStopsAtTheFaul
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.json);
-        try {
-            Database(b.json);
-            ADD_FAILURE() << "accepted";
-        } catch (const Engine::ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("currencies.json"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(b.where), std::string::npos) << e.what();
-        }
+        EngineTest::ExpectContentError([&b] { Database(b.json); }, "currencies.json", b.where);
     }
 }
 
@@ -96,14 +90,17 @@ TEST_F(CurrencyDatabaseTest, TheAuthoredStartUpRunsTheCurrenciesAfterTheSave) {
 }
 
 TEST_F(CurrencyDatabaseTest, TheModuleRecordNamesTheDatabaseFile) {
-    const nlohmann::json record = nlohmann::json::parse(R"({"type": "CurrencyInitModule",
+    const nlohmann::json missingFile = nlohmann::json::parse(R"({"type": "CurrencyInitModule",
         "currenciesDatabase": "no_such_currencies.json"})");
-    EXPECT_THROW(Virelo::CurrencyInitModule::FromContent(Engine::ContentReader(record, "init_settings.json")),
-                 Engine::ContentError);
-    const nlohmann::json missing = nlohmann::json::parse(R"({"type": "CurrencyInitModule"})");
-    EXPECT_THROW(
-        Virelo::CurrencyInitModule::FromContent(Engine::ContentReader(missing, "init_settings.json")),
-        Engine::ContentError);
+    EngineTest::ExpectContentError(
+        [&] {
+            Virelo::CurrencyInitModule::FromContent(Engine::ContentReader(missingFile, "init_settings.json"));
+        },
+        "no_such_currencies.json", "");
+    const nlohmann::json noName = nlohmann::json::parse(R"({"type": "CurrencyInitModule"})");
+    EngineTest::ExpectContentError(
+        [&] { Virelo::CurrencyInitModule::FromContent(Engine::ContentReader(noName, "init_settings.json")); },
+        "init_settings.json", "currenciesDatabase");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/content_error.h"
 #include "framework/upgrades/test_upgrade.h"
+#include "support/content_error_expectations.h"
 #include "support/test_world.h"
 
 namespace FrameworkTest {
@@ -174,13 +174,7 @@ TEST_F(UpgradeTest, BadRecordsStopAtTheirPlace) {
     };
     for (const Bad& b : bad) {
         SCOPED_TRACE(b.json);
-        try {
-            ReadUpgrades(b.json);
-            ADD_FAILURE() << "accepted";
-        } catch (const Engine::ContentError& e) {
-            EXPECT_NE(std::string(e.what()).find("upgrades.json"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(b.where), std::string::npos) << e.what();
-        }
+        EngineTest::ExpectContentError([&b] { ReadUpgrades(b.json); }, "upgrades.json", b.where);
     }
 }
 
