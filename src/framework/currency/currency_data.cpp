@@ -1,0 +1,19 @@
+#include "framework/currency/currency_data.h"
+
+#include <fmt/format.h>
+
+namespace Virelo {
+
+void CurrencyData::Init(CurrencyType type) {
+    dropPoolName_ = fmt::format("{0} Drop", CurrencyTypeName(type));
+}
+
+CurrencyData CurrencyData::FromContent(const Engine::ContentReader& record) {
+    CurrencyData data;
+    data.displayAlways = record.GetOr("displayAlways", false);
+    data.dropPrefab = record.GetOr("dropPrefab", "");
+    data.pickUpSound = record.GetOr("pickUpSound", "");
+    return data;
+}
+
+}  // namespace Virelo
