@@ -26,19 +26,23 @@ protected:
         handler.dynamicPitch = true;
     }
 
-    Engine::AudioSource* MakeOwnSource() {
+    // A shot handler at `clipVolume` with an audio source of its own.
+    static Engine::AudioSource* GiveOwnSource(AudioClipHandler& handler, float clipVolume) {
+        MakeShotHandler(handler);
+        handler.clipVolume = clipVolume;
         auto* source = Engine::GameObject::Create("Gun")->AddComponent<Engine::AudioSource>();
         source->SetPlayOnAwake(false);
+        handler.customAudioSource = source;
         return source;
     }
 
-    // The pitch of each sound started since the last call, oldest voice first.
-    std::vector<float> PitchesHeard(size_t before) {
-        std::vector<float> pitches;
+    // Plays once and returns the pitch of the one sound that started; 0 when none or several started.
+    float PitchOfNextPlay(AudioClipHandler& handler) {
+        const size_t before = Playing().size();
+        handler.Play(tone_);
         const std::vector<Engine::VoiceSettings> playing = Playing();
-        for (size_t i = before; i < playing.size(); ++i)
-            pitches.push_back(playing[i].pitch);
-        return pitches;
+        EXPECT_EQ(playing.size(), before + 1);
+        return playing.size() == before + 1 ? playing.back().pitch : 0.0f;
     }
 };
 
@@ -72,11 +76,7 @@ TEST_F(AudioClipHandlerTest, QuickRepeatsClimbThePitchRangeAndASilenceStartsItAg
     MakeShotHandler(handler);
     std::vector<float> pitches;
     for (int i = 0; i < 12; ++i) {
-        const size_t before = Playing().size();
-        handler.Play(tone_);
-        const std::vector<float> heard = PitchesHeard(before);
-        ASSERT_EQ(heard.size(), 1u);
-        pitches.push_back(heard[0]);
+        pitches.push_back(PitchOfNextPlay(handler));
         Step();
     }
     const float expected[] = {0.8f, 0.84f, 0.88f, 0.92f, 0.96f, 1.0f, 1.04f, 1.08f, 1.12f, 1.16f, 1.2f, 1.2f};
@@ -84,30 +84,21 @@ TEST_F(AudioClipHandlerTest, QuickRepeatsClimbThePitchRangeAndASilenceStartsItAg
         EXPECT_NEAR(pitches[i], expected[i], 1e-5f) << "play " << i;
 
     StepSeconds(1.1);  // more than pitchResetTime of silence
-    const size_t before = Playing().size();
-    handler.Play(tone_);
-    EXPECT_NEAR(PitchesHeard(before).at(0), 0.8f, 1e-5f);
+    EXPECT_NEAR(PitchOfNextPlay(handler), 0.8f, 1e-5f);
 }
 
 TEST_F(AudioClipHandlerTest, NoPitchStepsMeansTheTopOfTheRange) {
     AudioClipHandler handler;
     MakeShotHandler(handler);
     handler.pitchSteps = 0;
-    handler.Play(tone_);
+    EXPECT_FLOAT_EQ(PitchOfNextPlay(handler), 1.2f);
     Step();
-    handler.Play(tone_);
-    const std::vector<Engine::VoiceSettings> playing = Playing();
-    ASSERT_EQ(playing.size(), 2u);
-    EXPECT_FLOAT_EQ(playing[0].pitch, 1.2f);
-    EXPECT_FLOAT_EQ(playing[1].pitch, 1.2f);
+    EXPECT_FLOAT_EQ(PitchOfNextPlay(handler), 1.2f);
 }
 
 TEST_F(AudioClipHandlerTest, ACustomSourcePlaysInsteadOfThePoolAtItsChannelVolume) {
     AudioClipHandler handler;
-    MakeShotHandler(handler);
-    handler.clipVolume = 0.8f;
-    Engine::AudioSource* own = MakeOwnSource();
-    handler.customAudioSource = own;
+    Engine::AudioSource* own = GiveOwnSource(handler, 0.8f);
     AudioController::SetVolume(AudioType::Sound, 0.5f);
 
     handler.Play(tone_);
@@ -132,9 +123,7 @@ TEST_F(AudioClipHandlerTest, FadeVolumeMovesTheCustomSourceAndOnlyWithOne) {
     AudioClipHandler handler;
     EXPECT_FALSE(handler.FadeVolume(0.0f, 0.5f));  // no advanced settings, no source: nothing to fade
 
-    MakeShotHandler(handler);
-    Engine::AudioSource* own = MakeOwnSource();
-    handler.customAudioSource = own;
+    GiveOwnSource(handler, 1.0f);
     AudioController::SetVolume(AudioType::Sound, 0.5f);
     handler.Play(tone_);
     ASSERT_FLOAT_EQ(Heard().volume, 0.5f);
@@ -151,10 +140,7 @@ TEST_F(AudioClipHandlerTest, FadeVolumeMovesTheCustomSourceAndOnlyWithOne) {
 
 TEST_F(AudioClipHandlerTest, AListeningHandlerFollowsItsOwnChannelUntilRemoved) {
     AudioClipHandler handler;
-    MakeShotHandler(handler);
-    handler.clipVolume = 0.8f;
-    Engine::AudioSource* own = MakeOwnSource();
-    handler.customAudioSource = own;
+    GiveOwnSource(handler, 0.8f);
     handler.Play(tone_);
     handler.AddVolumeListener();
 

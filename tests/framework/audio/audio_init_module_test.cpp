@@ -33,8 +33,10 @@ TEST_F(AudioInitModuleTest, TheInitSettingsStartTheSoundsAfterTheSaveWithEveryGa
     int saveAt = -1;
     int audioAt = -1;
     for (size_t i = 0; i < settings->modules.size(); ++i) {
-        if (dynamic_cast<Virelo::SaveInitModule*>(settings->modules[i].get()) != nullptr) saveAt = static_cast<int>(i);
-        if (dynamic_cast<AudioInitModule*>(settings->modules[i].get()) != nullptr) audioAt = static_cast<int>(i);
+        if (dynamic_cast<Virelo::SaveInitModule*>(settings->modules[i].get()) != nullptr)
+            saveAt = static_cast<int>(i);
+        if (dynamic_cast<AudioInitModule*>(settings->modules[i].get()) != nullptr)
+            audioAt = static_cast<int>(i);
     }
     ASSERT_GE(audioAt, 0);
     EXPECT_GT(audioAt, saveAt);
@@ -43,8 +45,9 @@ TEST_F(AudioInitModuleTest, TheInitSettingsStartTheSoundsAfterTheSaveWithEveryGa
     EXPECT_EQ(log().Count(LogLevel::Error), 0u) << "every authored sound loads";
 
     const AudioClips& clips = *audio->audioSettings;
-    for (const AudioClips::Clip& clip : {clips.buttonSound, clips.objectHit, clips.shot, clips.obstcleDestroyed,
-                                         clips.buff, clips.debuff, clips.win, clips.lose, clips.heal, clips.reward}) {
+    for (const AudioClips::Clip& clip :
+         {clips.buttonSound, clips.objectHit, clips.shot, clips.obstcleDestroyed, clips.buff, clips.debuff,
+          clips.win, clips.lose, clips.heal, clips.reward}) {
         ASSERT_NE(clip, nullptr);
         EXPECT_GT(clip->length(), 0.0);
     }
