@@ -90,7 +90,7 @@ void AudioController::SetSourceSettings(float maxDistance, float spread,
     state.rolloffCurve = curve;
 }
 
-void AudioController::Init(std::shared_ptr<AudioClips> clips, int poolSize) {
+void AudioController::Init(std::shared_ptr<Virelo::AudioClips> clips, int poolSize) {
     if (clips == nullptr) {
         Engine::Debug::LogError(
             "[AudioController]: Audio Clips is NULL! Please assign audio clips scriptable on Audio "
@@ -117,7 +117,7 @@ bool AudioController::IsInitialised() {
     return Current().initialised;
 }
 
-AudioClips* AudioController::Clips() {
+AudioClips* AudioController::AudioClips() {
     return Current().clips.get();
 }
 

@@ -42,10 +42,10 @@ public:
     static void SetSourceSettings(float maxDistance, float spread, const Engine::AnimationCurve& curve);
     // Reads the stored volumes, makes the listener and `poolSize` sources. Null clips: an error, and
     // nothing is set up.
-    static void Init(std::shared_ptr<AudioClips> clips, int poolSize);
+    static void Init(std::shared_ptr<Virelo::AudioClips> clips, int poolSize);
     static bool IsInitialised();
 
-    static AudioClips* Clips();
+    static Virelo::AudioClips* AudioClips();
     static Engine::AudioListener* Listener();
     static void CreateListener();
     // Parents the listener (made if missing) under `parent` at its origin; returns the listener's transform.

@@ -60,8 +60,8 @@ TEST_F(AudioInitModuleTest, TheInitSettingsStartTheSoundsAfterTheSaveWithEveryGa
     // Set up in list order, the game's button sound is heard.
     settings->InitModules();
     EXPECT_EQ(AudioController::PoolSize(), 4u);
-    EXPECT_EQ(AudioController::Clips(), audio->audioSettings.get());
-    AudioController::PlaySound(AudioController::Clips()->buttonSound);
+    EXPECT_EQ(AudioController::AudioClips(), audio->audioSettings.get());
+    AudioController::PlaySound(AudioController::AudioClips()->buttonSound);
     EXPECT_FLOAT_EQ(Heard().maxDistance, 30.0f);
 }
 
@@ -71,7 +71,7 @@ TEST_F(AudioInitModuleTest, TheRecordSetsThePoolAndTheSourceSettings) {
     Virelo::SaveController::Init(0.0f, false);
     module->Init();
     EXPECT_EQ(AudioController::PoolSize(), 2u);
-    AudioController::PlaySoundAt(AudioController::Clips()->win, {0.0f, 0.0f, 3.0f});
+    AudioController::PlaySoundAt(AudioController::AudioClips()->win, {0.0f, 0.0f, 3.0f});
     const Engine::VoiceSettings heard = Heard();
     EXPECT_FLOAT_EQ(heard.maxDistance, 12.0f);
     EXPECT_FLOAT_EQ(heard.spread, 40.0f);
