@@ -1,6 +1,7 @@
 #include "framework/startup/init_module_registry.h"
 
 #include "engine/core/startup_stages.h"
+#include "framework/audio/audio_init_module.h"
 #include "framework/currency/currency_init_module.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/initializer_init_module.h"
@@ -35,6 +36,7 @@ std::unique_ptr<InitModule> InitModuleRegistry::Make(const Engine::ContentReader
 }
 
 void InitModuleRegistry::RegisterFrameworkModules() {
+    Register("AudioInitModule", AudioInitModule::FromContent);
     Register("CurrencyInitModule", CurrencyInitModule::FromContent);
     Register("InitializerInitModule", InitializerInitModule::FromContent);
     Register("SaveInitModule", SaveInitModule::FromContent);
