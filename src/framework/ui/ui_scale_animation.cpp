@@ -35,31 +35,29 @@ bool UIScaleAnimation::Prepare(SimpleCallback& callback) {
 
 void UIScaleAnimation::Show(float scaleMultiplier, float duration, float delay, bool immediately,
                             SimpleCallback callback) {
-    if (!Prepare(callback)) return;
-    Engine::Transform* target = transform();
-    if (immediately) {
-        target->SetLocalScale(glm::vec3(1.0f));
-        if (callback) callback();
-        return;
-    }
-    target->SetLocalScale(glm::vec3(0.0f));
-    tweenCase_ = TransformTweenCases::ScaleTwoPhase(target, scaleMultiplier, 1.0f, duration * kGrowShare,
-                                                    duration * kSettleShare, Ease::Type::CubicOut,
-                                                    Ease::Type::CubicIn, delay, false, UpdateMethod::Update);
-    if (callback) tweenCase_.OnComplete(std::move(callback));
+    Run(true, scaleMultiplier, duration, delay, immediately, std::move(callback));
 }
 
 void UIScaleAnimation::Hide(float scaleMultiplier, float duration, float delay, bool immediately,
                             SimpleCallback callback) {
+    Run(false, scaleMultiplier, duration, delay, immediately, std::move(callback));
+}
+
+void UIScaleAnimation::Run(bool showing, float scaleMultiplier, float duration, float delay, bool immediately,
+                           SimpleCallback callback) {
     if (!Prepare(callback)) return;
     Engine::Transform* target = transform();
+    const float endScale = showing ? 1.0f : 0.0f;
     if (immediately) {
-        target->SetLocalScale(glm::vec3(0.0f));
+        target->SetLocalScale(glm::vec3(endScale));
         if (callback) callback();
         return;
     }
-    tweenCase_ = TransformTweenCases::ScaleTwoPhase(target, scaleMultiplier, 0.0f, duration * kSettleShare,
-                                                    duration * kGrowShare, Ease::Type::CubicOut,
+    if (showing) target->SetLocalScale(glm::vec3(0.0f));  // a hide swells from wherever the scale is
+    const float firstShare = showing ? kGrowShare : kSettleShare;
+    const float secondShare = showing ? kSettleShare : kGrowShare;
+    tweenCase_ = TransformTweenCases::ScaleTwoPhase(target, scaleMultiplier, endScale, duration * firstShare,
+                                                    duration * secondShare, Ease::Type::CubicOut,
                                                     Ease::Type::CubicIn, delay, false, UpdateMethod::Update);
     if (callback) tweenCase_.OnComplete(std::move(callback));
 }

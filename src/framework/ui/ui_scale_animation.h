@@ -36,6 +36,9 @@ public:
     const TweenCaseHandle& tweenCase() const { return tweenCase_; }
 
 private:
+    // Show (to 1) or hide (to 0): the phase to the multiplier, then the phase to the end scale.
+    void Run(bool showing, float scaleMultiplier, float duration, float delay, bool immediately,
+             SimpleCallback callback);
     // True when the scale can go on; otherwise the error is logged and the callback has run.
     bool Prepare(SimpleCallback& callback);
 

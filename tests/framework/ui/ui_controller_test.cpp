@@ -104,6 +104,18 @@ protected:
         controller_->Initialise();
         controller_->InitPages();
     }
+    // Pages A and B, both open, with the journal cleared.
+    void OpenTwoPages() {
+        a_ = AddPage<PageA>("A");
+        b_ = AddPage<PageB>("B");
+        StartController();
+        ReopenBoth();
+    }
+    void ReopenBoth() {
+        UIController::OpenPage<PageA>();
+        UIController::OpenPage<PageB>();
+        journal_.clear();
+    }
     // A callback that notes its name when it runs.
     UIController::SimpleCallback Note(const std::string& name) {
         return [this, name] { journal_.push_back("callback " + name); };
@@ -116,6 +128,8 @@ protected:
     static bool RaycasterOn(const UIPage* page) { return page->Raycaster()->enabled(); }
 
     GameObject* root_ = nullptr;
+    PageA* a_ = nullptr;
+    PageB* b_ = nullptr;
     Engine::CanvasScaler* scaler_ = nullptr;
     UIController* controller_ = nullptr;
     Engine::Subscription opened_;
@@ -178,18 +192,13 @@ TEST_F(UIControllerTest, APageFadesInAndOutAndTheEventsAndCallbackFollowItsAnima
 }
 
 TEST_F(UIControllerTest, OneCloseCallbackSlotServesEveryPage) {
-    PageA* a = AddPage<PageA>("A");
-    PageB* b = AddPage<PageB>("B");
-    StartController();
-    UIController::OpenPage<PageA>();
-    UIController::OpenPage<PageB>();
-    journal_.clear();
+    OpenTwoPages();
 
     // B's close replaces A's callback: it runs when A ends, a never runs, and B's end finds the slot empty.
     UIController::ClosePage<PageA>(Note("a"));
     UIController::ClosePage<PageB>(Note("b"));
-    a->FinishHide();
-    b->FinishHide();
+    a_->FinishHide();
+    b_->FinishHide();
     EXPECT_EQ(journal_, (Lines{"A hide", "B hide", "closed A", "callback b", "closed B"}));
 
     // Closing a hidden page calls back at once and leaves a pending callback where it is.
@@ -197,17 +206,15 @@ TEST_F(UIControllerTest, OneCloseCallbackSlotServesEveryPage) {
     journal_.clear();
     UIController::ClosePage<PageA>(Note("a"));
     UIController::ClosePage<PageB>(Note("b at once"));
-    a->FinishHide();
+    a_->FinishHide();
     EXPECT_EQ(journal_, (Lines{"A hide", "callback b at once", "closed A", "callback a"}));
 
     // A close without a callback still empties the slot.
-    UIController::OpenPage<PageA>();
-    UIController::OpenPage<PageB>();
-    journal_.clear();
+    ReopenBoth();
     UIController::ClosePage<PageA>(Note("a"));
     UIController::ClosePage<PageB>();
-    a->FinishHide();
-    b->FinishHide();
+    a_->FinishHide();
+    b_->FinishHide();
     EXPECT_EQ(journal_, (Lines{"A hide", "B hide", "closed A", "closed B"}));
 }
 
@@ -224,28 +231,18 @@ TEST_F(UIControllerTest, APageThatEndsAtOnceRunsTheCallbackInsideClosePage) {
 }
 
 TEST_F(UIControllerTest, ClosingAtOnceRaisesTheEventAndConsumesThePendingCallback) {
-    AddPage<PageA>("A");
-    PageB* b = AddPage<PageB>("B");
-    StartController();
-    UIController::OpenPage<PageA>();
-    UIController::OpenPage<PageB>();
-    journal_.clear();
+    OpenTwoPages();
     UIController::ClosePage<PageA>(Note("a"));
     UIController::ClosePageImmediately<PageB>();
     EXPECT_EQ(journal_, (Lines{"A hide", "closed B", "callback a"})) << "no hide animation for B";
-    EXPECT_FALSE(b->IsVisible());
-    EXPECT_FALSE(CanvasOn(b));
+    EXPECT_FALSE(b_->IsVisible());
+    EXPECT_FALSE(CanvasOn(b_));
     UIController::ClosePageImmediately<PageB>();  // hidden: nothing
     EXPECT_EQ(journal_.size(), 3u);
 }
 
 TEST_F(UIControllerTest, ACallbackThatClosesAnotherPageKeepsRunningAndItsNewCallbackIsEmptied) {
-    PageA* a = AddPage<PageA>("A");
-    PageB* b = AddPage<PageB>("B");
-    StartController();
-    UIController::OpenPage<PageA>();
-    UIController::OpenPage<PageB>();
-    journal_.clear();
+    OpenTwoPages();
     // The callback's own captures must survive the slot being written while it runs.
     auto words = std::make_shared<std::string>("still here");
     UIController::ClosePage<PageA>([this, words] {
@@ -253,8 +250,8 @@ TEST_F(UIControllerTest, ACallbackThatClosesAnotherPageKeepsRunningAndItsNewCall
         journal_.push_back("callback a: " + *words);
     });
     words.reset();
-    a->FinishHide();
-    b->FinishHide();
+    a_->FinishHide();
+    b_->FinishHide();
     EXPECT_EQ(journal_, (Lines{"A hide", "closed A", "B hide", "callback a: still here", "closed B"}))
         << "the callback stored during the call is emptied with it";
 }
