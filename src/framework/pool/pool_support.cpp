@@ -76,8 +76,4 @@ Engine::Transform* PoolSupport::ReturnParent(const Engine::Ref<Engine::Transform
     return LiveContainer(ContainerRef(PoolManager::DefaultContainer()));
 }
 
-bool PoolSupport::IsGone(const Engine::Object* object) {
-    return object == nullptr || object->IsDestroyRequested();
-}
-
 }  // namespace Virelo

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/object.h"
 #include "engine/core/ref.h"
 
 namespace Engine {
@@ -35,8 +36,10 @@ public:
     // ReturnAll's parent: the pool's container, else PoolManager's default one, else the scene root (null).
     static Engine::Transform* ReturnParent(const Engine::Ref<Engine::Transform>& container);
     // For a resolved reference: null, or its destroy is pending (it would vanish from its user's hands at
-    // the end of the frame).
-    static bool IsGone(const Engine::Object* object);
+    // the end of the frame). Inline: every get runs it for each entry it scans.
+    static bool IsGone(const Engine::Object* object) {
+        return object == nullptr || object->IsDestroyRequested();
+    }
 };
 
 }  // namespace Virelo

@@ -66,7 +66,10 @@ public:
 private:
     static T* Live(const Engine::Ref<T>& ref, std::string_view poolName) {
         T* entry = ref.Get();
-        if (!PoolSupport::IsGone(entry) && !PoolSupport::IsGone(ObjectOf(entry))) return entry;
+        const bool gone = std::is_same_v<T, Engine::GameObject>
+                              ? PoolSupport::IsGone(entry)
+                              : PoolSupport::IsGone(entry) || PoolSupport::IsGone(ObjectOf(entry));
+        if (!gone) return entry;
         PoolSupport::LogDestroyedEntry(poolName);
         return nullptr;
     }

@@ -36,6 +36,7 @@ protected:
     template <typename T>
     static std::vector<std::string> Names(const std::vector<Engine::Ref<T>>& entries) {
         std::vector<std::string> names;
+        names.reserve(entries.size());
         for (const Engine::Ref<T>& entry : entries)
             names.push_back(entry ? PooledObject(entry.Get())->name() : "<gone>");
         return names;
@@ -43,6 +44,7 @@ protected:
     template <typename T>
     static std::vector<bool> Active(const std::vector<Engine::Ref<T>>& entries) {
         std::vector<bool> active;
+        active.reserve(entries.size());
         for (const Engine::Ref<T>& entry : entries)
             active.push_back(entry && PooledObject(entry.Get())->activeSelf());
         return active;
