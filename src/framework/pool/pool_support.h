@@ -2,16 +2,10 @@
 // a template under a container, and where ReturnAll parents objects.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "engine/core/object.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-
-namespace Engine {
-class GameObject;
-class Transform;
-}  // namespace Engine
 
 namespace Virelo {
 

@@ -13,10 +13,8 @@
 namespace FrameworkTest {
 namespace {
 
-using Engine::GameObject;
 using Virelo::Pool;
 using Virelo::PoolExtensions;
-using Virelo::PoolManager;
 
 using PoolHelpers = PoolTest;
 

@@ -11,10 +11,7 @@
 namespace FrameworkTest {
 namespace {
 
-using Engine::GameObject;
-using ::testing::ElementsAre;
 using Virelo::PoolGeneric;
-using Virelo::PoolManager;
 
 using PoolGenericBehaviour = PoolTest;
 

@@ -13,9 +13,6 @@
 namespace FrameworkTest {
 namespace {
 
-using Engine::GameObject;
-using ::testing::ElementsAre;
-using Virelo::PoolManager;
 using Virelo::PoolMultiple;
 
 class PoolMultipleBehaviour : public PoolTest {

@@ -14,10 +14,7 @@
 namespace FrameworkTest {
 namespace {
 
-using Engine::GameObject;
-using ::testing::ElementsAre;
 using Virelo::Pool;
-using Virelo::PoolManager;
 
 using PoolBehaviour = PoolTest;
 

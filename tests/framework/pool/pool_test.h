@@ -2,6 +2,7 @@
 // none) and helpers that read what a pool made.
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,9 +13,14 @@
 #include "engine/core/ref.h"
 #include "engine/core/template_library.h"
 #include "engine/log/debug.h"
+#include "framework/pool/pool_manager.h"
 #include "support/test_world.h"
 
 namespace FrameworkTest {
+
+using Engine::GameObject;
+using ::testing::ElementsAre;
+using Virelo::PoolManager;
 
 class Marker : public Engine::Component {
     ENGINE_COMPONENT(Marker, "FrameworkTest.Marker")
