@@ -1,5 +1,6 @@
 #include "app/startup_scene.h"
 
+#include "app/pickup_templates.h"
 #include "app/system_messages_template.h"
 #include "engine/core/game_object.h"
 #include "engine/text/text_alignment.h"
@@ -59,6 +60,7 @@ void BuildLoadingScreen() {
 
 void BuildStartupScene(const std::shared_ptr<ProjectInitSettings>& settings) {
     RegisterSystemMessagesTemplate();  // before the Initializer's module copies it
+    RegisterPickupTemplates();         // before the currencies make their drop pools
     GameObject* root = GameObject::Create("Initializer");
     auto* initializer = root->AddComponent<Initializer>();
     initializer->initSettings = settings;

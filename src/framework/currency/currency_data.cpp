@@ -6,6 +6,8 @@ namespace Virelo {
 
 void CurrencyData::Init(CurrencyType type) {
     dropPoolName_ = fmt::format("{0} Drop", CurrencyTypeName(type));
+    dropPool_.reset();  // an earlier pool frees the name first
+    dropPool_ = std::make_unique<Pool>(dropPrefab, dropPoolName_);
 }
 
 CurrencyData CurrencyData::FromContent(const Engine::ContentReader& record) {

@@ -1,11 +1,13 @@
 // What a currency drops and sounds like in play: the template of its pickup, the sound of picking it up,
-// and whether its counter is always shown. At run time it names the pool its pickups come from.
+// and whether its counter is always shown. At run time it owns the pool its pickups come from.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/content/content_reader.h"
 #include "framework/currency/currency_type.h"
+#include "framework/pool/pool.h"
 
 namespace Virelo {
 
@@ -15,16 +17,19 @@ public:
     std::string dropPrefab;   // a template name
     std::string pickUpSound;  // an audio clip name
 
-    // Names the drop pool after the currency ("Money Drop"). This is where the pool of dropPrefab is
-    // created once object pools exist; until then the name is all there is.
+    // Creates the pool of dropPrefab named after the currency ("Money Drop"); a missing template is
+    // logged by the pool, which then gives no pickups.
     void Init(CurrencyType type);
 
     const std::string& DropPoolName() const { return dropPoolName_; }
+    // Null before Init.
+    Pool* DropPool() const { return dropPool_.get(); }
 
     static CurrencyData FromContent(const Engine::ContentReader& record);
 
 private:
     std::string dropPoolName_;
+    std::unique_ptr<Pool> dropPool_;
 };
 
 }  // namespace Virelo

@@ -23,9 +23,11 @@ struct RegistryState {
     Engine::Ref<Engine::Transform> defaultContainer;
 };
 
+// Never destroyed: pools held in other statics (the currencies' drop pools) leave the registry from their
+// destructors at exit, which may run after this file's statics would have gone.
 RegistryState& State() {
-    static RegistryState state;
-    return state;
+    static auto* state = new RegistryState();
+    return *state;
 }
 
 // By identity, not by the name's hash alone: a pool whose name is taken by another (its own registration

@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/template_library.h"
 #include "framework/currency/currency_amount.h"
 #include "framework/currency/currency_hooks.h"
 #include "framework/currency/currency_test.h"
+#include "framework/pool/pool_manager.h"
 
 namespace FrameworkTest {
 namespace {
@@ -42,6 +44,22 @@ private:
 };
 
 using CurrencyControllerTest = CurrencyTest;
+
+TEST_F(CurrencyControllerTest, EachCurrencyMakesThePoolItsPickupsComeFrom) {
+    Engine::TemplateLibrary::Register("Coin", [](Engine::GameObject*) {});
+    Start({}, R"({"currencies": [
+        {"currencyType": "Money", "defaultAmount": 0, "data": {"dropPrefab": "Coin"}},
+        {"currencyType": "RewardPoints", "defaultAmount": 0, "data": {"dropPrefab": "Missing"}}]})");
+    ASSERT_TRUE(Virelo::PoolManager::HasPool("Money Drop"));
+    Engine::GameObject* coin = CurrencyController::GetCurrency(kMoney).Data().DropPool()->GetObject();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name(), "Money Drop e0");
+    EXPECT_FALSE(Virelo::PoolManager::HasPool("RewardPoints Drop")) << "its template does not exist";
+    EXPECT_TRUE(log().Contains("There's no attached prefab at pool: RewardPoints Drop."));
+
+    CurrencyController::Unload();
+    EXPECT_FALSE(Virelo::PoolManager::HasPool("Money Drop")) << "the pools go with the currencies";
+}
 
 TEST_F(CurrencyControllerTest, SavesAmountsUnderTheCurrencyKeysAndANewSaveTakesTheDefaultAmount) {
     constexpr int32_t kMoneyHash = -1172237503;  // "currency:0"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/template_library.h"
 #include "framework/currency/currency_init_module.h"
 #include "framework/currency/currency_test.h"
 #include "framework/save/save_init_module.h"
@@ -79,6 +80,8 @@ TEST_F(CurrencyDatabaseTest, TheAuthoredStartUpRunsTheCurrenciesAfterTheSave) {
     }
     EXPECT_LT(savePosition, currencyPosition);
 
+    for (const char* pickup : {"Money Pickup", "RewardPoints Pickup"})  // the app registers their looks
+        Engine::TemplateLibrary::Register(pickup, [](Engine::GameObject*) {});
     settings->GetModule<Virelo::SaveInitModule>()->Init();
     currencies->Init();
     ASSERT_TRUE(CurrencyController::IsInitialised());
