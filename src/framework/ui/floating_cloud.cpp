@@ -86,22 +86,20 @@ void FloatingCloud::RegisterCase(const Data& data) {
 }
 
 void FloatingCloud::RegisterSettings(const FloatingCloudSettings& settings) {
-    Data data;
-    data.name = settings.Name();
-    data.prefab = settings.Prefab();
-    data.appearAudioClip = settings.AppearAudioClip();
-    data.collectAudioClip = settings.CollectAudioClip();
-    data.cloudRadius = settings.Radius();
-    RegisterCase(data);
+    RegisterCase({.name = settings.Name(),
+                  .prefab = settings.Prefab(),
+                  .appearAudioClip = settings.AppearAudioClip(),
+                  .collectAudioClip = settings.CollectAudioClip(),
+                  .cloudRadius = settings.Radius()});
 }
 
 void FloatingCloud::Spawn(std::string_view name, Engine::RectTransform* source, Engine::RectTransform* target,
-                          int count, std::string_view text, SimpleCallback callback) {
-    SpawnByHash(Engine::KeyHash(name), source, target, count, text, std::move(callback));
+                          int count, std::string_view text, const SimpleCallback& callback) {
+    SpawnByHash(Engine::KeyHash(name), source, target, count, text, callback);
 }
 
 void FloatingCloud::SpawnByHash(int32_t hash, Engine::RectTransform* source, Engine::RectTransform* target,
-                                int count, std::string_view /*text*/, SimpleCallback callback) {
+                                int count, std::string_view /*text*/, const SimpleCallback& callback) {
     CloudState& state = State();
     const auto found = state.registry.find(hash);
     if (found == state.registry.end()) {

@@ -63,9 +63,9 @@ public:
 
     // The text is not shown; it is kept for callers that pass one.
     static void Spawn(std::string_view name, Engine::RectTransform* source, Engine::RectTransform* target,
-                      int count, std::string_view text, SimpleCallback callback);
+                      int count, std::string_view text, const SimpleCallback& callback);
     static void SpawnByHash(int32_t hash, Engine::RectTransform* source, Engine::RectTransform* target,
-                            int count, std::string_view text, SimpleCallback callback);
+                            int count, std::string_view text, const SimpleCallback& callback);
 
     static void StopAll();
     // Stops the running clouds, destroys the kinds' pools and forgets the kinds.
