@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/startup_stages.h"
+#include "framework/haptics/haptic_init_module.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/initializer_init_module.h"
 #include "framework/startup/screen_settings.h"
@@ -16,7 +17,8 @@ std::unordered_map<std::string, InitModuleRegistry::Factory>& Factories() {
     return factories;
 }
 
-const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "InitModuleRegistry.ResetStatics",
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest,
+                                                   "InitModuleRegistry.ResetStatics",
                                                    [] { InitModuleRegistry::ResetStatics(); });
 
 }  // namespace
@@ -37,6 +39,7 @@ std::unique_ptr<InitModule> InitModuleRegistry::Make(const Engine::ContentReader
 }
 
 void InitModuleRegistry::RegisterFrameworkModules() {
+    Register("HapticInitModule", HapticInitModule::FromContent);
     Register("InitializerInitModule", InitializerInitModule::FromContent);
     Register("SaveInitModule", SaveInitModule::FromContent);
     Register("ScreenSettings", ScreenSettings::FromContent);
