@@ -1,5 +1,7 @@
 #include "app/startup_scene.h"
 
+#include "app/pickup_templates.h"
+#include "app/system_messages_template.h"
 #include "engine/core/game_object.h"
 #include "engine/text/text_alignment.h"
 #include "engine/ui/canvas.h"
@@ -22,7 +24,8 @@ constexpr int kLoadingScreenSortingOrder = 1000;  // over every page while it sh
 constexpr Engine::Color kBackground{0.09f, 0.11f, 0.18f, 1.0f};
 
 GameObject* MakeRect(const char* name, GameObject* parent) {
-    return GameObject::CreateWithTransform<RectTransform>(name, parent != nullptr ? parent->transform() : nullptr);
+    return GameObject::CreateWithTransform<RectTransform>(name,
+                                                          parent != nullptr ? parent->transform() : nullptr);
 }
 
 void BuildLoadingScreen() {
@@ -56,6 +59,8 @@ void BuildLoadingScreen() {
 }  // namespace
 
 void BuildStartupScene(const std::shared_ptr<ProjectInitSettings>& settings) {
+    RegisterSystemMessagesTemplate();  // before the Initializer's module copies it
+    RegisterPickupTemplates();         // before the currencies make their drop pools
     GameObject* root = GameObject::Create("Initializer");
     auto* initializer = root->AddComponent<Initializer>();
     initializer->initSettings = settings;

@@ -1,5 +1,5 @@
 // The first scene: the start-up object (the Initializer, with the event system under it, both kept across
-// loads) and the loading screen.
+// loads), the loading screen, and the system-message template that the start-up module copies.
 #pragma once
 
 #include <memory>

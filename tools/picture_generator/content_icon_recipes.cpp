@@ -1,5 +1,6 @@
 // Currency icons and the icons of the road's gates and upgrades, 128 x 128 each, one strong colour each
-// so they tell apart at a glance on a busy road.
+// so they tell apart at a glance on a busy road; and the white dot that particles are drawn with, tinted
+// by each effect.
 #include "motifs.h"
 #include "recipe_groups.h"
 
@@ -78,6 +79,15 @@ void Gun(Canvas& canvas) {
     canvas.Fill(Shape::Ring({56.0f, 70.0f}, 9.0f, 4.0f), Color::FromHex(0x37474F));
 }
 
+// Soft edged: discs of rising opacity towards the centre.
+void ParticleDot(Canvas& canvas) {
+    constexpr int kRings = 6;
+    for (int ring = 0; ring < kRings; ++ring) {
+        const float radius = 60.0f - 8.0f * static_cast<float>(ring);
+        canvas.Fill(Shape::Circle(kCentre, radius), Color::FromHex(0xFFFFFF, 70));
+    }
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> ContentIconRecipes() {
@@ -94,6 +104,7 @@ std::vector<PictureRecipe> ContentIconRecipes() {
         Icon("icon_range", Target),
         Icon("icon_character", Person),
         Icon("icon_weapon", Gun),
+        Icon("particle_dot", ParticleDot),
     };
 }
 

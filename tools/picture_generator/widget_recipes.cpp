@@ -71,6 +71,11 @@ std::vector<PictureRecipe> WidgetRecipes() {
              canvas.Fill(Shape::RoundedRect({0.0f, 0.0f}, {256.0f, 80.0f}, 40.0f),
                          Color::FromHex(0x101828, 150));
          }},
+        {"panel_toast", 256, 96,
+         [](Canvas& canvas) {
+             canvas.Fill(Shape::RoundedRect({0.0f, 0.0f}, {256.0f, 96.0f}, 28.0f),
+                         Color::FromHex(0x161B26, 235));
+         }},
         {"progress_bar_background", 256, 32,
          [](Canvas& canvas) {
              Bar(canvas, Paint::Solid(Color::FromHex(0x2B2F3A)), Color::FromHex(0x000000, 50));

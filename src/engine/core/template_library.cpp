@@ -5,14 +5,22 @@
 #include "engine/core/creation_batch.h"
 #include "engine/core/ref.h"
 #include "engine/log/debug.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Engine {
 namespace {
 
 struct Template {
     TemplateBuilder builder;
+    TemplateRoot root = TemplateRoot::Object;
     Ref<GameObject> prototype;
 };
+
+GameObject* MakeRoot(const Template& entry, std::string name, Transform* parent) {
+    if (entry.root == TemplateRoot::Rect)
+        return GameObject::CreateWithTransform<RectTransform>(std::move(name), parent);
+    return GameObject::Create(std::move(name), parent);
+}
 
 std::map<std::string, Template, std::less<>>& Templates() {
     static std::map<std::string, Template, std::less<>> templates;
@@ -21,13 +29,13 @@ std::map<std::string, Template, std::less<>>& Templates() {
 
 }  // namespace
 
-bool TemplateLibrary::Register(std::string name, TemplateBuilder builder) {
+bool TemplateLibrary::Register(std::string name, TemplateBuilder builder, TemplateRoot root) {
     auto& templates = Templates();
     if (templates.find(name) != templates.end()) {
         Debug::LogErrorf("[Templates] A template named \"{}\" is already registered", name);
         return false;
     }
-    templates.emplace(std::move(name), Template{std::move(builder), {}});
+    templates.emplace(std::move(name), Template{std::move(builder), root, {}});
     return true;
 }
 
@@ -45,7 +53,7 @@ GameObject* TemplateLibrary::Prototype(std::string_view name) {
     Template& entry = found->second;
     if (GameObject* existing = entry.prototype.Get()) return existing;
     // Inactive before anything is added, so none of its components ever wakes.
-    GameObject* prototype = GameObject::Create(std::string(name));
+    GameObject* prototype = MakeRoot(entry, std::string(name), nullptr);
     prototype->SetActive(false);
     prototype->SetHidden(true);
     GameObject::DontDestroyOnLoad(prototype);
@@ -61,7 +69,7 @@ GameObject* TemplateLibrary::Instantiate(std::string_view name, Transform* paren
         return nullptr;
     }
     CreationBatch batch;
-    GameObject* copy = GameObject::Create(std::string(name), parent);
+    GameObject* copy = MakeRoot(found->second, std::string(name), parent);
     found->second.builder(copy);
     return copy;
 }

@@ -2,7 +2,8 @@
 // copied (code asks whether it carries a component): the first question builds a dormant prototype, an
 // inactive hidden object that never wakes. Instantiating runs the template's builder on a fresh object in a
 // creation batch, under the given parent with the template's own local transform; copies take the
-// template's name. Pools and level building instantiate templates by name.
+// template's name. Pools and level building instantiate templates by name. A UI template's root (a canvas,
+// an icon) gets a RectTransform, so its components see a rectangle from the start.
 #pragma once
 
 #include <functional>
@@ -15,10 +16,12 @@ namespace Engine {
 
 using TemplateBuilder = std::function<void(GameObject* root)>;
 
+enum class TemplateRoot { Object, Rect };
+
 class TemplateLibrary {
 public:
     // A second template under a name already taken is refused with an error; the first stays.
-    static bool Register(std::string name, TemplateBuilder builder);
+    static bool Register(std::string name, TemplateBuilder builder, TemplateRoot root = TemplateRoot::Object);
     static bool Has(std::string_view name);
     static void Clear();
 

@@ -14,6 +14,21 @@
 #include "engine/scene/async_operation.h"
 
 namespace Engine {
+namespace {
+
+// One nesting level of activity changes, held for as long as its list is walked.
+class ActivityLevel {
+public:
+    explicit ActivityLevel(size_t& depth) : depth_(depth) { ++depth_; }
+    ~ActivityLevel() { --depth_; }
+    ActivityLevel(const ActivityLevel&) = delete;
+    ActivityLevel& operator=(const ActivityLevel&) = delete;
+
+private:
+    size_t& depth_;
+};
+
+}  // namespace
 
 World* World::current_ = nullptr;
 
@@ -270,19 +285,27 @@ void World::UpdateHierarchyActivity(GameObject* object) {
     }
 }
 
-std::vector<std::pair<GameObject*, ObjectId>> World::MarkSubtreeActivity(GameObject* object, bool active) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree, true);
-    std::vector<std::pair<GameObject*, ObjectId>> marked;
-    marked.reserve(subtree.size());
-    for (GameObject* o : subtree) {
-        o->activeInHierarchy_ = active;
-        marked.emplace_back(o, o->Id());
-    }
+World::ActivityList& World::MarkSubtreeActivity(GameObject* object, bool active) {
+    while (activityLists_.size() < activityDepth_)
+        activityLists_.push_back(std::make_unique<ActivityList>());
+    ActivityList& marked = *activityLists_[activityDepth_ - 1];
+    marked.clear();
+    CollectActivity(object, marked);
+    for (const auto& entry : marked)
+        entry.first->activeInHierarchy_ = active;
     return marked;
 }
 
+void World::CollectActivity(GameObject* root, ActivityList& out) {
+    out.emplace_back(root, root->Id());
+    for (Transform* child : root->transform()->children()) {
+        GameObject* object = child->gameObject();
+        if (object->activeSelf_) CollectActivity(object, out);
+    }
+}
+
 void World::ActivateHierarchy(GameObject* object) {
+    const ActivityLevel level(activityDepth_);
     // Hooks may destroy or deactivate what follows; each object is re-checked before its turn.
     for (const auto& [o, id] : MarkSubtreeActivity(object, true)) {
         if (Object::Resolve(id) != o || !o->activeInHierarchy_) continue;
@@ -297,6 +320,7 @@ void World::ActivateHierarchy(GameObject* object) {
 }
 
 void World::DeactivateHierarchy(GameObject* object) {
+    const ActivityLevel level(activityDepth_);
     for (const auto& [o, id] : MarkSubtreeActivity(object, false)) {
         if (Object::Resolve(id) != o) continue;
         if (o->routineCount_ > 0) routines_->StopAllOnObject(o);

@@ -122,8 +122,11 @@ private:
     void ActivateScene(int buildIndex);
 
     void CollectSubtree(GameObject* root, std::vector<GameObject*>& out, bool onlyActiveSelf);
-    // Sets activeInHierarchy over the subtree that follows the object's own flag; returns it with ids.
-    std::vector<std::pair<GameObject*, ObjectId>> MarkSubtreeActivity(GameObject* object, bool active);
+    using ActivityList = std::vector<std::pair<GameObject*, ObjectId>>;
+    // Sets activeInHierarchy over the subtree that follows the object's own flag; returns it with ids, in
+    // the list of the current activity nesting level (the caller holds an ActivityLevel).
+    ActivityList& MarkSubtreeActivity(GameObject* object, bool active);
+    void CollectActivity(GameObject* root, ActivityList& out);
     void UpdateHierarchyActivity(GameObject* object);
     void ActivateHierarchy(GameObject* object);
     void DeactivateHierarchy(GameObject* object);
@@ -150,6 +153,10 @@ private:
     int batchDepth_ = 0;
     uint64_t nextSerial_ = 1;
     std::vector<GameObject*> scratchObjects_;
+    // One list per nesting level of activity changes (hooks run while a list is walked may activate or
+    // deactivate more), kept so that toggling an object allocates nothing in steady state.
+    std::vector<std::unique_ptr<ActivityList>> activityLists_;
+    size_t activityDepth_ = 0;
 
     std::vector<SceneDefinition> buildList_;
     Scene activeScene_;

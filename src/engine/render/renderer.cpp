@@ -18,10 +18,12 @@ Material* Renderer::material() {
 
 void Renderer::OnEnable() {
     RenderWorld::Instance().Add(this);
+    OnRendererEnabled();
 }
 
 void Renderer::OnDisable() {
     RenderWorld::Instance().Remove(this);
+    OnRendererDisabled();
 }
 
 Color Renderer::MaterialColor() const {

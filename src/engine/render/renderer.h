@@ -37,10 +37,13 @@ public:
     // Appends this frame's drawing. Called only while live.
     virtual void Emit(RenderFrame& frame) = 0;
 
+    // Listed for drawing while enabled; kinds that act on enabling add to it through the hooks below.
     void OnEnable() final;
     void OnDisable() final;
 
 protected:
+    virtual void OnRendererEnabled() {}
+    virtual void OnRendererDisabled() {}
     // The property block's "_Color" when set, else the material's, or white without a material.
     Color MaterialColor() const;
     // The property block's "_EmissionColor" when set, else the material's, or clear.

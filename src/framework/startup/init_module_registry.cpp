@@ -1,19 +1,20 @@
 #include "framework/startup/init_module_registry.h"
 
-#include <unordered_map>
-
 #include "engine/core/startup_stages.h"
+#include "framework/audio/audio_init_module.h"
+#include "framework/currency/currency_init_module.h"
 #include "framework/haptics/haptic_init_module.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/initializer_init_module.h"
 #include "framework/startup/screen_settings.h"
 #include "framework/tween/tween_init_module.h"
+#include "framework/utils/type_registry.h"
 
 namespace Virelo {
 namespace {
 
-std::unordered_map<std::string, InitModuleRegistry::Factory>& Factories() {
-    static std::unordered_map<std::string, InitModuleRegistry::Factory> factories;
+TypeRegistry<std::unique_ptr<InitModule>>& Factories() {
+    static TypeRegistry<std::unique_ptr<InitModule>> factories("is not a known init module type");
     return factories;
 }
 
@@ -24,21 +25,20 @@ const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earlies
 }  // namespace
 
 void InitModuleRegistry::ResetStatics() {
-    Factories().clear();
+    Factories().Clear();
 }
 
 void InitModuleRegistry::Register(std::string typeName, Factory factory) {
-    Factories()[std::move(typeName)] = std::move(factory);
+    Factories().Register(std::move(typeName), std::move(factory));
 }
 
 std::unique_ptr<InitModule> InitModuleRegistry::Make(const Engine::ContentReader& record) {
-    const Engine::ContentReader type = record.Child("type");
-    const auto found = Factories().find(type.Get<std::string>());
-    if (found == Factories().end()) type.Fail("is not a known init module type");
-    return found->second(record);
+    return Factories().Make(record);
 }
 
 void InitModuleRegistry::RegisterFrameworkModules() {
+    Register("AudioInitModule", AudioInitModule::FromContent);
+    Register("CurrencyInitModule", CurrencyInitModule::FromContent);
     Register("HapticInitModule", HapticInitModule::FromContent);
     Register("InitializerInitModule", InitializerInitModule::FromContent);
     Register("SaveInitModule", SaveInitModule::FromContent);

@@ -9,12 +9,13 @@
 
 #include "engine/content/content_reader.h"
 #include "framework/startup/init_module.h"
+#include "framework/utils/type_registry.h"
 
 namespace Virelo {
 
 class InitModuleRegistry {
 public:
-    using Factory = std::function<std::unique_ptr<InitModule>(const Engine::ContentReader& record)>;
+    using Factory = TypeRegistry<std::unique_ptr<InitModule>>::Factory;
 
     // A second registration of a name replaces the first (tests swap in their own modules).
     static void Register(std::string typeName, Factory factory);

@@ -2,24 +2,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
-#include "engine/math/animation_curve.h"
-#include "engine/math/keyframe.h"
 #include "framework/startup/initializer.h"
+#include "framework/utils/curve_content.h"
 
 namespace Virelo {
 namespace {
 
 // {"name": "Pop", "keys": [[time, value, inTangent, outTangent], ...]}; a curve needs at least one key.
 CustomEasingFunction ReadCustomEasing(const Engine::ContentReader& record) {
-    std::vector<Engine::Keyframe> keys;
-    const Engine::ContentReader keyList = record.Child("keys");
-    for (const Engine::ContentReader key : keyList) {
-        if (key.Size() != 4) key.Fail("must be [time, value, inTangent, outTangent]");
-        keys.push_back(
-            {key.At(0).Get<float>(), key.At(1).Get<float>(), key.At(2).Get<float>(), key.At(3).Get<float>()});
-    }
-    if (keys.empty()) keyList.Fail("must hold at least one key");
-    return CustomEasingFunction(record.Get<std::string>("name"), Engine::AnimationCurve(keys));
+    return CustomEasingFunction(record.Get<std::string>("name"), ReadCurve(record.Child("keys")));
 }
 
 }  // namespace

@@ -10,11 +10,14 @@ bool UIUtils::IsWideScreen(const Engine::Camera& camera) {
     return camera.aspect() > kPortraitAspect;
 }
 
-void UIUtils::ApplyScalerMatch(Engine::CanvasScaler& scaler) {
+bool UIUtils::ScreenIsWide() {
     const Engine::IScreen& screen = Engine::PlatformServices::Screen();
-    const bool wide = screen.Height() > 0 &&
-                      static_cast<double>(screen.Width()) / static_cast<double>(screen.Height()) > kPortraitAspect;
-    scaler.matchWidthOrHeight = wide ? 1.0f : 0.0f;
+    return screen.Height() > 0 &&
+           static_cast<double>(screen.Width()) / static_cast<double>(screen.Height()) > kPortraitAspect;
+}
+
+void UIUtils::ApplyScalerMatch(Engine::CanvasScaler& scaler) {
+    scaler.matchWidthOrHeight = ScreenIsWide() ? 1.0f : 0.0f;
 }
 
 }  // namespace Virelo

@@ -15,6 +15,8 @@ public:
 
     // The camera's width / height is above 0.5625.
     static bool IsWideScreen(const Engine::Camera& camera);
+    // The screen's width / height in pixels, as a real quotient, is above 0.5625.
+    static bool ScreenIsWide();
     // Match 1 (height) when the screen's width / height in pixels is above 0.5625, else 0 (width).
     static void ApplyScalerMatch(Engine::CanvasScaler& scaler);
 };

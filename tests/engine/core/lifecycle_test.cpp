@@ -179,6 +179,48 @@ TEST_F(LifecycleTest, DisableDeactivateAndDestroyRunTheirHooksOnce) {
     EXPECT_EQ(tw.world().ObjectCount(), 0u);
 }
 
+// Runs a callback from OnEnable or OnDisable, after noting the hook.
+class Toggler : public Recorder {
+    ENGINE_COMPONENT(Toggler, "EngineTest.Toggler")
+public:
+    using Recorder::Recorder;
+    std::function<void()> onEnable;
+    std::function<void()> onDisable;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (onEnable) onEnable();
+    }
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (onDisable) onDisable();
+    }
+};
+
+TEST_F(LifecycleTest, ActivityChangesMadeByHooksMidWalkLeaveTheRestOfTheWalkIntact) {
+    auto* outer = GameObject::Create("Outer");
+    auto* first = GameObject::Create("First", outer);
+    auto* toggler = first->AddComponent<Toggler>(&journal, "First");
+    GameObject::Create("Second", outer)->AddComponent<Recorder>(&journal, "Second");
+    auto* other = GameObject::Create("Other");
+    GameObject::Create("OtherChild", other)->AddComponent<Recorder>(&journal, "OtherChild");
+    GameObject::Create("OtherSecond", other)->AddComponent<Recorder>(&journal, "OtherSecond");
+    other->SetActive(false);
+    outer->SetActive(false);
+    tw.Step();
+
+    // The nested changes walk subtrees of their own while the outer walk is still under way.
+    toggler->onEnable = [other] { other->SetActive(true); };
+    toggler->onDisable = [other] { other->SetActive(false); };
+    journal.clear();
+    outer->SetActive(true);
+    EXPECT_THAT(journal, ElementsAre("First.OnEnable", "OtherChild.OnEnable", "OtherSecond.OnEnable",
+                                     "Second.OnEnable"));
+    journal.clear();
+    outer->SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("First.OnDisable", "OtherChild.OnDisable", "OtherSecond.OnDisable",
+                                     "Second.OnDisable"));
+}
+
 class Thrower : public Engine::Component {
     ENGINE_COMPONENT(Thrower, "EngineTest.Thrower")
 public:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/template_library.h"
+#include "engine/ui/rect_transform.h"
 #include "support/recorder.h"
 #include "support/test_world.h"
 
@@ -47,6 +48,24 @@ TEST_F(TemplateTest, DuplicateAndUnknownNamesAreErrors) {
     EXPECT_EQ(TemplateLibrary::Instantiate("Barrel"), nullptr);
     EXPECT_TRUE(tw.log().Contains(Engine::LogLevel::Error, "already registered"));
     EXPECT_TRUE(tw.log().Contains(Engine::LogLevel::Error, "No template named \"Barrel\""));
+}
+
+TEST_F(TemplateTest, AUiTemplatesPrototypeAndCopiesHaveARectAsTheirRoot) {
+    TemplateLibrary::Register(
+        "Badge",
+        [](GameObject* root) {
+            static_cast<Engine::RectTransform*>(root->transform())->SetSizeDelta({40, 20});
+        },
+        Engine::TemplateRoot::Rect);
+    const auto sizeOf = [](const GameObject* object) {
+        const auto* rect = Engine::RectTransform::Of(object->transform());
+        return rect != nullptr ? rect->sizeDelta() : glm::vec2(-1.0f);
+    };
+    EXPECT_EQ(sizeOf(TemplateLibrary::Prototype("Badge")), glm::vec2(40, 20));
+    GameObject* copy = TemplateLibrary::Instantiate("Badge");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(sizeOf(copy), glm::vec2(40, 20));
+    EXPECT_EQ(Engine::RectTransform::Of(TemplateLibrary::Instantiate("Crate")->transform()), nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -15,6 +16,7 @@
 #include "framework/tween/animation_tween_cases.h"
 #include "framework/tween/graphic_tween_cases.h"
 #include "framework/tween/material_tween_cases.h"
+#include "framework/tween/particle_tween_cases.h"
 #include "framework/tween/rect_transform_tween_cases.h"
 #include "framework/tween/renderer_tween_cases.h"
 #include "framework/tween/text_tween_cases.h"
@@ -191,6 +193,35 @@ TEST_F(TweenCaseLibraryTest, APropertyBlockCaseKeepsWhatOtherCodeSetsOnTheRender
     Step();
     StepBucket(1.0f);
     EXPECT_FALSE(completed) << "a gone renderer drops the case without its end";
+}
+
+TEST_F(TweenCaseLibraryTest, AParticleWaitCompletesOnTheFirstStepItsSystemIsNoLongerAlive) {
+    auto* sparks = Engine::GameObject::Create("Sparks")->AddComponent<Engine::ParticleSystem>();
+    sparks->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    int stoppedEnds = 0;
+    Virelo::ParticleTweenCases::WaitForEnd(sparks).OnComplete([&] { ++stoppedEnds; });
+    StepBucket(0.0f);
+    EXPECT_EQ(stoppedEnds, 1) << "a system already stopped";
+
+    sparks->duration = 0.5f;
+    sparks->startLifetime = 0.25f;
+    sparks->Play();
+    bool ended = false;
+    Virelo::ParticleTweenCases::WaitForEnd(sparks).OnComplete([&] { ended = true; });
+    Step(30);  // the play's half second; its last particles live on
+    StepBucket(0.0f);
+    EXPECT_FALSE(ended);
+    Step(16);
+    StepBucket(0.0f);
+    EXPECT_TRUE(ended);
+
+    sparks->Play();
+    bool destroyedEnd = false;
+    Virelo::ParticleTweenCases::WaitForEnd(sparks).OnComplete([&] { destroyedEnd = true; });
+    Engine::Object::Destroy(sparks->gameObject());
+    Step();
+    StepBucket(0.0f);
+    EXPECT_FALSE(destroyedEnd) << "a gone system drops the wait without its end";
 }
 
 TEST_F(TweenCaseLibraryTest, RectCasesMoveAndSizeTheRect) {
