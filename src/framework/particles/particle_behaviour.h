@@ -10,7 +10,8 @@ class ParticleBehaviour : public Engine::Component {
     ENGINE_COMPONENT(ParticleBehaviour, "Virelo.ParticleBehaviour")
 public:
     virtual void OnPlayed() {}
-    virtual void OnDisabled() {}
+    // Not the component's OnDisable: this one hears of the case's end, whether or not the object goes.
+    virtual void OnDisabled() {}  // NOLINT(bugprone-virtual-near-miss)
 };
 
 }  // namespace Virelo
