@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 
 namespace Virelo {
 
@@ -10,6 +11,10 @@ void FloatingTextBaseBehavior::Activate(std::string_view text, float /*scaleMult
                                         const Engine::Color& color) {
     Show(textRef.Get(), text, color);
     RaiseAnimationCompleted();
+}
+
+void FloatingTextBaseBehavior::Awake() {
+    baseScale_ = transform()->localScale();
 }
 
 void FloatingTextBaseBehavior::OnDisable() {
@@ -32,6 +37,12 @@ void FloatingTextBaseBehavior::KillTweens() {
         if (tween.isActive() && !tween.isCompleted()) tween.Kill();
         tween = TweenCaseHandle();
     }
+}
+
+void FloatingTextBaseBehavior::Restart(Engine::Text* field, std::string_view text,
+                                       const Engine::Color& color) {
+    KillTweens();
+    Show(field, text, color);
 }
 
 void FloatingTextBaseBehavior::Show(Engine::Text* field, std::string_view text, const Engine::Color& color) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -30,6 +31,8 @@ public:
 
     virtual void Activate(std::string_view text, float scaleMultiplier, const Engine::Color& color);
 
+    // The local scale the text was made with: the animated kinds scale relative to it.
+    void Awake() override;
     void OnDisable() override;
 
 protected:
@@ -41,8 +44,11 @@ protected:
     // Kills every kept tween that is still running (not one that is completing now).
     void KillTweens();
     static void Show(Engine::Text* field, std::string_view text, const Engine::Color& color);
+    // The start of an animated Activate: the old animation's tweens go, the new text shows.
+    void Restart(Engine::Text* field, std::string_view text, const Engine::Color& color);
 
     std::array<TweenCaseHandle, kMaxTweens> tweens_;
+    glm::vec3 baseScale_{1.0f};
 };
 
 }  // namespace Virelo

@@ -8,14 +8,9 @@
 
 namespace Virelo {
 
-void FloatingTextBehavior::Awake() {
-    baseScale_ = transform()->localScale();
-}
-
 void FloatingTextBehavior::Activate(std::string_view text, float scaleMultiplier,
                                     const Engine::Color& color) {
-    KillTweens();
-    Show(textRef.Get(), text, color);
+    Restart(textRef.Get(), text, color);
     Engine::Transform* self = transform();
     self->SetLocalScale(glm::vec3(0.0f));
     tweens_[kScale] = TransformTweenCases::ScaleTo(self, baseScale_ * scaleMultiplier, scaleTime)

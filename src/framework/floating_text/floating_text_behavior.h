@@ -21,7 +21,6 @@ public:
     float scaleTime = 0.2f;
     Engine::AnimationCurve scaleAnimationCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
-    void Awake() override;
     void Activate(std::string_view text, float scaleMultiplier, const Engine::Color& color) override;
 
     void SetText(std::string_view text);
@@ -30,8 +29,6 @@ public:
 
 private:
     enum Slot : size_t { kScale, kMove };
-
-    glm::vec3 baseScale_{1.0f};
 };
 
 }  // namespace Virelo

@@ -10,14 +10,9 @@
 
 namespace Virelo {
 
-void FloatingTextHitBehavior::Awake() {
-    baseScale_ = transform()->localScale();
-}
-
 void FloatingTextHitBehavior::Activate(std::string_view text, float scaleMultiplier,
                                        const Engine::Color& color) {
-    KillTweens();
-    Show(floatingText.Get(), text, color);
+    Restart(floatingText.Get(), text, color);
     Engine::Transform* self = transform();
     self->SetLocalScale(baseScale_ * startScale * scaleMultiplier);
     const float tilt = Engine::PlatformServices::Random().Value() >= 0.5f ? kTilt : -kTilt;

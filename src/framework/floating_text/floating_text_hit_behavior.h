@@ -25,15 +25,12 @@ public:
     float scaleTime = 0.3f;
     Ease::Type scaleEasing = Ease::Type::Linear;
 
-    void Awake() override;
     void Activate(std::string_view text, float scaleMultiplier, const Engine::Color& color) override;
 
 private:
     enum Slot : size_t { kDelay, kRotate, kScale, kDisable };
 
     void Settle();
-
-    glm::vec3 baseScale_{1.0f};
 };
 
 }  // namespace Virelo

@@ -8,9 +8,8 @@ namespace Virelo {
 
 void FloatingTextUpgradesBehavior::Activate(std::string_view text, float scaleMultiplier,
                                             const Engine::Color& color) {
-    KillTweens();
     following_ = false;
-    Show(floatingText.Get(), text, color);
+    Restart(floatingText.Get(), text, color);
     if (Engine::CanvasGroup* group = containerCanvasGroup.Get()) {
         group->alpha = 1.0f;
         tweens_[kFade] = UITweenCases::FadeTo(group, 0.0f, fadeTime).SetEasing(fadeEasing);

@@ -5,10 +5,6 @@
 
 namespace Virelo {
 
-void FollowingTextBehavior::Awake() {
-    baseScale_ = transform()->localScale();
-}
-
 void FollowingTextBehavior::Update() {
     if (Engine::Transform* target = target_.Get()) transform()->SetPosition(target->position() + offset_);
 }

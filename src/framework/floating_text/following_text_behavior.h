@@ -18,7 +18,6 @@ public:
     float scaleTime = 0.2f;
     Engine::AnimationCurve scaleAnimationCurve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
 
-    void Awake() override;
     void Update() override;
     void OnDisable() override;
 
@@ -27,7 +26,6 @@ public:
 private:
     enum Slot : size_t { kScale };
 
-    glm::vec3 baseScale_{1.0f};
     Engine::Ref<Engine::Transform> target_;
     glm::vec3 offset_{0.0f};
 };
