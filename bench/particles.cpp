@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "allocation_counter.h"
 
@@ -37,7 +38,7 @@ void RegisterTemplates() {
         system->looping = true;
         system->rateOverTime = static_cast<float>(kParticlesPerSystem);
         system->startLifetime = 1.0f;
-        system->maxParticles = kParticlesPerSystem + 5;
+        system->maxParticles = kParticlesPerSystem;  // a steady 25: one is born as the oldest dies
     });
     Engine::TemplateLibrary::Register(
         "Bench Damage",
@@ -61,8 +62,11 @@ struct Scene {
         auto* texts = Engine::GameObject::Create("Texts")->AddComponent<Virelo::FloatingTextController>();
         texts->floatingTextCases.emplace_back("Damage", "Bench Damage");
         texts->Init();
-        for (int i = 0; i < kSystems; ++i)
-            Virelo::ParticlesController::PlayParticle("Fountain")->SetPosition(glm::vec3(i, 0, 0));
+        for (int i = 0; i < kSystems; ++i) {
+            auto played = Virelo::ParticlesController::PlayParticle("Fountain");
+            played->SetPosition(glm::vec3(i, 0, 0));
+            systems.push_back(played->ParticleSystem());
+        }
         for (int i = 0; i < kTexts; ++i)
             Virelo::FloatingTextController::Spawn("Damage", std::to_string(i), glm::vec3(i, 1, 0));
     }
@@ -72,7 +76,14 @@ struct Scene {
         Engine::TemplateLibrary::Clear();
         Virelo::PoolManager::ResetStatics();
     }
+    int LiveParticles() const {
+        int live = 0;
+        for (const Engine::ParticleSystem* system : systems)
+            live += system->particleCount();
+        return live;
+    }
     Engine::World world;
+    std::vector<Engine::ParticleSystem*> systems;
 };
 
 void BM_ParticlesAndFloatingTextsFrame(benchmark::State& state) {
@@ -84,6 +95,7 @@ void BM_ParticlesAndFloatingTextsFrame(benchmark::State& state) {
     BenchAllocations::StepFrames(state, scene.world, kSystems * kParticlesPerSystem + kTexts,
                                  "seconds_per_item");
     state.counters["live_cases"] = static_cast<double>(Virelo::ParticlesController::ActiveCount());
+    state.counters["live_particles"] = scene.LiveParticles();
 }
 BENCHMARK(BM_ParticlesAndFloatingTextsFrame)->Unit(benchmark::kMicrosecond);
 
