@@ -152,6 +152,10 @@ std::shared_ptr<ParticleCase> ParticlesController::StartSystem(Engine::ParticleS
         return particleCase;
     }
     TweenCaseHandle call = Tween::DelayedCall(delay, [particleCase] { StartDelayed(particleCase); });
+    if (!call.isActive()) {  // no tween runner to wait on (it has said so): better early than never
+        StartDelayed(particleCase);
+        return particleCase;
+    }
     State().pending.push_back(PendingStart{std::move(call), particleCase.get()});
     return particleCase;
 }

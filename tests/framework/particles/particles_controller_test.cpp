@@ -146,6 +146,14 @@ TEST_F(ParticlesTest, ADelayedStartIsDroppedWhenItsSystemIsGoneOrItsCaseEnded) {
     EXPECT_FALSE(ended->ParticleSystem()->IsAlive()) << "an ended case does not start";
     EXPECT_EQ(raised, 0);
     EXPECT_THAT(Errors(), IsEmpty());
+
+    // With no tween runner to wait on, a delayed play starts at once rather than never.
+    Engine::Object::Destroy(Engine::GameObject::Find("Runner"));
+    Step();
+    std::shared_ptr<ParticleCase> early = ParticlesController::PlayParticle("Sparks", 0.2f);
+    EXPECT_TRUE(early->ParticleSystem()->IsAlive());
+    EXPECT_EQ(ParticlesController::PendingCount(), 0u);
+    EXPECT_EQ(ParticlesController::ActiveCount(), 1u);
 }
 
 TEST_F(ParticlesTest, ExpiryByDurationDisablesTheCaseAndRaisesItsCallbackOnce) {
