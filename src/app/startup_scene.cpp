@@ -1,5 +1,6 @@
 #include "app/startup_scene.h"
 
+#include "app/particle_templates.h"
 #include "app/pickup_templates.h"
 #include "app/system_messages_template.h"
 #include "engine/core/game_object.h"
@@ -61,6 +62,7 @@ void BuildLoadingScreen() {
 void BuildStartupScene(const std::shared_ptr<ProjectInitSettings>& settings) {
     RegisterSystemMessagesTemplate();  // before the Initializer's module copies it
     RegisterPickupTemplates();         // before the currencies make their drop pools
+    RegisterParticleTemplates();       // before the game scene's particles controller makes its pools
     GameObject* root = GameObject::Create("Initializer");
     auto* initializer = root->AddComponent<Initializer>();
     initializer->initSettings = settings;
