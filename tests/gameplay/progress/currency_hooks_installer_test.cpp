@@ -17,17 +17,6 @@ using Virelo::CurrencyController;
 using Virelo::CurrencyType;
 using Virelo::LevelProgressGuard;
 
-class Account final : public Virelo::IAccountState {
-public:
-    Account(bool loggedIn, bool guest) : loggedIn_(loggedIn), guest_(guest) {}
-    bool IsLoggedIn() const override { return loggedIn_; }
-    bool IsGuest() const override { return guest_; }
-
-private:
-    bool loggedIn_;
-    bool guest_;
-};
-
 class CurrencyHooksInstallerTest : public ProgressTest {
 protected:
     void SetUp() override {
@@ -64,7 +53,8 @@ TEST_F(CurrencyHooksInstallerTest, OnlyAGuestWhoIsNotLoggedInMayReleaseTheServer
                           {true, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "logged in " << c.loggedIn << ", guest " << c.guest);
-        Virelo::AccountState::Install(c.installed ? std::make_shared<Account>(c.loggedIn, c.guest) : nullptr);
+        Virelo::AccountState::Install(c.installed ? std::make_shared<FixedAccount>(c.loggedIn, c.guest)
+                                                  : nullptr);
         CurrencyController::SetServerBalance(CurrencyType::Money, 10);
         CurrencyController::ReleaseServerCap(CurrencyType::Money);
         CurrencyController::SetAmount(CurrencyType::Money, 70);

@@ -1,8 +1,7 @@
-// A world with a loaded save, the two currencies and the game's upgrades built from small databases: what
-// the progress record and the run guard read.
+// A world with a loaded save, the two currencies and the game's upgrades built from small databases (what
+// the progress record and the run guard read), and an account state fixed for a test.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,20 +10,29 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/content/key_hash.h"
-#include "framework/currency/currency_controller.h"
-#include "framework/currency/currency_database.h"
+#include "framework/currency/currency_test.h"
 #include "framework/save/save_controller.h"
-#include "framework/save/saved_containers.h"
 #include "framework/upgrades/upgrades_controller.h"
 #include "framework/upgrades/upgrades_database.h"
+#include "gameplay/account_link/i_account_state.h"
 #include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/upgrades/float_upgrade.h"
-#include "support/test_world.h"
 
 namespace GameplayTest {
 
-class ProgressTest : public EngineTest::WorldTest {
+class FixedAccount final : public Virelo::IAccountState {
+public:
+    FixedAccount(bool loggedIn, bool guest) : loggedIn_(loggedIn), guest_(guest) {}
+    bool IsLoggedIn() const override { return loggedIn_; }
+    bool IsGuest() const override { return guest_; }
+
+private:
+    bool loggedIn_;
+    bool guest_;
+};
+
+class ProgressTest : public FrameworkTest::CurrencyTest {
 protected:
     static constexpr const char* kCurrencies = R"({"currencies": [
         {"currencyType": "Money", "defaultAmount": 120, "icon": "icon_coin"},
@@ -43,11 +51,7 @@ protected:
 
     // Loads the save (with these containers already on disk, when given), the currencies and the upgrades.
     void Start(const std::map<int32_t, std::string>& saved = {}, const char* upgrades = kUpgrades) {
-        if (!saved.empty()) VireloTest::WriteSavedContainers(tw().platform().dataFolder / "save", saved);
-        Virelo::SaveController::Init(0.0f, false);
-        const nlohmann::json currencies = nlohmann::json::parse(kCurrencies);
-        Virelo::CurrencyController::Init(
-            Virelo::CurrencyDatabase::FromContent(Engine::ContentReader(currencies, "currencies.json")));
+        CurrencyTest::Start(saved, kCurrencies);
         if (upgrades == nullptr) return;
         Virelo::FloatUpgrade::Register();
         const nlohmann::json upgradeList = nlohmann::json::parse(upgrades);

@@ -30,17 +30,6 @@ using Virelo::Upgrades::UpgradeType;
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
-class FixedAccount final : public Virelo::IAccountState {
-public:
-    FixedAccount(bool loggedIn, bool guest) : loggedIn_(loggedIn), guest_(guest) {}
-    bool IsLoggedIn() const override { return loggedIn_; }
-    bool IsGuest() const override { return guest_; }
-
-private:
-    bool loggedIn_;
-    bool guest_;
-};
-
 class SaveDataControllerTest : public ProgressTest {};
 
 TEST_F(SaveDataControllerTest, TheRecordTakesASnapshotWhenItStarts) {
