@@ -65,6 +65,18 @@ TEST_F(SaveDataControllerTest, MissingUpgradesLeaveTheirValuesWithAWarning) {
     EXPECT_EQ(Record().HealthValue(), 10);
 }
 
+TEST_F(SaveDataControllerTest, BeforeTheSaveAndTheCurrenciesAreLoadedTheRecordKeepsItsValues) {
+    Virelo::SaveDataController& record = Record();
+    Step();
+    record.SetCash(5);
+    record.SetLevelNumber(4);
+    EXPECT_EQ(record.CashAmount(), 100);
+    EXPECT_EQ(record.LevelNumber(), 4);
+    EXPECT_EQ(record.RefreshLevelNumber(), 1) << "no save object: level 1";
+    EXPECT_TRUE(log().Contains(LogLevel::Warning,
+                               "[SaveDataController] Currencies are not initialised - SetCash(5) ignored"));
+}
+
 TEST_F(SaveDataControllerTest, UpgradeValuesAreRoundedAsTheServerExpects) {
     // Damage to 2 places and fire rate to 1, halves away from zero on the float's exact value; health to
     // an integer, halves to even.
