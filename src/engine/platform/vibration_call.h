@@ -13,6 +13,7 @@ struct VibrationCall {
     std::vector<int64_t> pattern;
     std::vector<int> amplitudes;
     int repeat = -1;
+    int amplitude = -1;  // OneShot only: 1..255, or -1 for the device's default strength
 
     bool operator==(const VibrationCall&) const = default;
 };

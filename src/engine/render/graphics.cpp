@@ -61,6 +61,7 @@ void Graphics::BuildFrame(RenderFrame& frame) {
     State& state = Get();
     frame.ClearDraws();
     frame.size = {PlatformServices::Screen().Width(), PlatformServices::Screen().Height()};
+    frame.safeArea = PlatformServices::Screen().SafeArea();
     frame.lighting = state.lighting;
     frame.camera.reset();
     frame.clearColor = Color::Black;

@@ -60,6 +60,9 @@ struct TrailDraw {
 
 struct RenderFrame {
     ScreenSize size{540, 960};  // logical pixels
+    // The screen's safe area (origin bottom-left, y up); a window shades what lies outside it, where a
+    // phone has its notch and rounded corners. Empty: all of the screen is safe.
+    ScreenRect safeArea{};
     Color clearColor = Color::Black;
     std::optional<CameraView> camera;  // none: only the clear colour and the UI are drawn
     Lighting lighting;

@@ -105,6 +105,7 @@ void SdlRenderBackend::Render(const RenderFrame& frame) {
 
     DrawWorld(frame, box, screen);
     if (frame.ui != nullptr) DrawUi(*frame.ui, box, screen);
+    DrawUnsafeBands(frame, box, screen);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (surface_ == nullptr) {
         SDL_RenderPresent(renderer_);
@@ -157,6 +158,29 @@ void SdlRenderBackend::DrawUi(const UiDrawList& ui, const Letterbox& box, const 
                                static_cast<int>(indices_.size()));
         }
         start = end;
+    }
+}
+
+void SdlRenderBackend::DrawUnsafeBands(const RenderFrame& frame, const Letterbox& box,
+                                       const SDL_Rect& screen) {
+    const ScreenRect& safe = frame.safeArea;
+    const int width = frame.size.width;
+    const int height = frame.size.height;
+    if (safe.width <= 0 || safe.height <= 0) return;
+    // In logical pixels, y down: above the safe area, below it, and beside it on either side.
+    const int top = height - (safe.y + safe.height);
+    const std::array<UiClipRect, 4> bands = {
+        UiClipRect{0, 0, width, top},
+        UiClipRect{0, height - safe.y, width, safe.y},
+        UiClipRect{0, top, safe.x, safe.height},
+        UiClipRect{safe.x + safe.width, top, width - (safe.x + safe.width), safe.height},
+    };
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, kUnsafeBandAlpha);
+    for (const UiClipRect& band : bands) {
+        if (band.width <= 0 || band.height <= 0) continue;
+        const SDL_Rect rect = ClipFor(band, box, screen);
+        if (rect.w > 0 && rect.h > 0) SDL_RenderFillRect(renderer_, &rect);
     }
 }
 

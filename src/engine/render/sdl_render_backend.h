@@ -4,7 +4,9 @@
 //      camera's background colour;
 //   2. the world, painted by WorldPainter into screen triangles, one SDL_RenderGeometry call per texture
 //      batch, clipped to the logical screen (geometry reaches into the guard band past its edges);
-//   3. the UI draw list in order, consecutive quads with the same texture and clip rectangle in one call.
+//   3. the UI draw list in order, consecutive quads with the same texture and clip rectangle in one call;
+//   4. half-dark bands over whatever lies outside the screen's safe area, so a notch given on the command
+//      line shows where a phone would hide content.
 // Vertices are scaled into output pixels while they are copied into SDL's vertex format.
 #pragma once
 
@@ -27,6 +29,9 @@ class UiDrawList;
 
 class SdlRenderBackend final : public IRenderBackend {
 public:
+    // The alpha of the black laid over the screen outside its safe area (a notch tried on the desktop).
+    static constexpr uint8_t kUnsafeBandAlpha = 128;
+
     // The window owns the renderer and must outlive this backend.
     static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Renderer* renderer,
                                                        const std::filesystem::path& spriteFolder);
@@ -53,6 +58,8 @@ private:
                      const std::filesystem::path& spriteFolder);
     void DrawWorld(const RenderFrame& frame, const Letterbox& box, const SDL_Rect& screen);
     void DrawUi(const UiDrawList& ui, const Letterbox& box, const SDL_Rect& screen);
+    // Half-dark bands over the parts of the screen outside the safe area, over everything else.
+    void DrawUnsafeBands(const RenderFrame& frame, const Letterbox& box, const SDL_Rect& screen);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;

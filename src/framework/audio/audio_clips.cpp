@@ -1,8 +1,10 @@
 // Each sound file is read once per load even when several fields name it, so they share one clip.
 #include "framework/audio/audio_clips.h"
 
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/audio/wav_reader.h"
 #include "engine/content/content_library.h"
@@ -38,7 +40,27 @@ private:
     std::map<std::string, AudioClips::Clip> loaded_;
 };
 
+// The single sounds, by the field names the content file and the clouds' settings use.
+using ClipField = std::pair<std::string_view, AudioClips::Clip AudioClips::*>;
+constexpr std::array<ClipField, 10> kClipFields{{{"buttonSound", &AudioClips::buttonSound},
+                                                 {"objectHit", &AudioClips::objectHit},
+                                                 {"shot", &AudioClips::shot},
+                                                 {"obstcleDestroyed", &AudioClips::obstcleDestroyed},
+                                                 {"buff", &AudioClips::buff},
+                                                 {"debuff", &AudioClips::debuff},
+                                                 {"win", &AudioClips::win},
+                                                 {"lose", &AudioClips::lose},
+                                                 {"heal", &AudioClips::heal},
+                                                 {"reward", &AudioClips::reward}}};
+
 }  // namespace
+
+AudioClips::Clip AudioClips::Named(std::string_view name) const {
+    for (const auto& [field, member] : kClipFields) {
+        if (field == name) return this->*member;
+    }
+    return nullptr;
+}
 
 std::filesystem::path AudioClips::DefaultSoundsFolder() {
     return KESTRUN_SOUNDS_DIR;
@@ -48,16 +70,8 @@ std::shared_ptr<AudioClips> AudioClips::FromContent(const Engine::ContentReader&
                                                     const std::filesystem::path& soundsFolder) {
     auto clips = std::make_shared<AudioClips>();
     SoundLoader sounds(soundsFolder);
-    clips->buttonSound = sounds.Read(document, "buttonSound");
-    clips->objectHit = sounds.Read(document, "objectHit");
-    clips->shot = sounds.Read(document, "shot");
-    clips->obstcleDestroyed = sounds.Read(document, "obstcleDestroyed");
-    clips->buff = sounds.Read(document, "buff");
-    clips->debuff = sounds.Read(document, "debuff");
-    clips->win = sounds.Read(document, "win");
-    clips->lose = sounds.Read(document, "lose");
-    clips->heal = sounds.Read(document, "heal");
-    clips->reward = sounds.Read(document, "reward");
+    for (const auto& [field, member] : kClipFields)
+        (*clips).*member = sounds.Read(document, field);
     if (document.Has("screams")) {
         for (const Engine::ContentReader scream : document.Child("screams"))
             clips->screams.push_back(sounds.Named(scream));

@@ -33,6 +33,10 @@ public:
     std::vector<Clip> screams;
     AudioClipHandler shotClipHandler;
 
+    // The clip of a named game sound, by its field name ("reward", "buff"); null for a name the game does
+    // not have or a sound without a clip.
+    Clip Named(std::string_view name) const;
+
     // The folder the build generates the sounds into.
     static std::filesystem::path DefaultSoundsFolder();
 

@@ -3,6 +3,7 @@
 #include "engine/core/startup_stages.h"
 #include "framework/audio/audio_init_module.h"
 #include "framework/currency/currency_init_module.h"
+#include "framework/haptics/haptic_init_module.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/initializer_init_module.h"
 #include "framework/startup/screen_settings.h"
@@ -38,6 +39,7 @@ std::unique_ptr<InitModule> InitModuleRegistry::Make(const Engine::ContentReader
 void InitModuleRegistry::RegisterFrameworkModules() {
     Register("AudioInitModule", AudioInitModule::FromContent);
     Register("CurrencyInitModule", CurrencyInitModule::FromContent);
+    Register("HapticInitModule", HapticInitModule::FromContent);
     Register("InitializerInitModule", InitializerInitModule::FromContent);
     Register("SaveInitModule", SaveInitModule::FromContent);
     Register("ScreenSettings", ScreenSettings::FromContent);

@@ -41,6 +41,8 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
     // The count is read again for every slot, and the array indexed afresh: a case started during the pass
     // is appended (perhaps into a grown array) and gets its first step in this pass.
     const Engine::TimeState& time = Engine::World::Current().time();  // read live: a callback may change it
+    ++passCount_;
+    inPass_ = true;
     for (int i = 0; i < count_; ++i) {
         TweenCase* tweenCase = slots_[static_cast<size_t>(i)];
         if (tweenCase == nullptr) continue;
@@ -49,6 +51,7 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
         if (outcome == TweenStepOutcome::Complete) tweenCase->RunCompletion();
         Drop(*tweenCase);
     }
+    inPass_ = false;
     ProcessRemovals();
 }
 

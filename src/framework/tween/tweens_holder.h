@@ -6,6 +6,7 @@
 // on (a throwing completion listener does not keep the others from running).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/tween/update_method.h"
@@ -34,6 +35,9 @@ public:
     void Clear();
     // Queues the case's removal at the end of the pass (or of the next one).
     void QueueRemoval(TweenCase* tweenCase);
+    // The number of the pass running now (passes count from 1), or 0 between passes: code started from a
+    // callback can tell whether it is still in the pass that started it.
+    uint64_t currentPass() const { return inPass_ ? passCount_ : 0; }
 
     const std::vector<TweenCase*>& slots() const { return slots_; }
     int count() const { return count_; }
@@ -53,6 +57,8 @@ private:
     int firstFreedSlot_ = -1;
     int lastUsedSlot_ = -1;
     std::vector<TweenCase*> removalQueue_;
+    uint64_t passCount_ = 0;
+    bool inPass_ = false;
 };
 
 }  // namespace Virelo

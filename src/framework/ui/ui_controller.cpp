@@ -232,7 +232,9 @@ UIController::PopupWindowCallback& UIController::OnPopupClosedEvent() {
 
 void UIController::OnDestroy() {
     FloatingCloud::Unload();
-    Overlay::Unload();
+    Overlay::Unload(this);
+    // The safe area must not refresh through this controller's settings once it is gone.
+    notchSaveArea.Unload();
     // The next scene's controller may already have taken over.
     if (State().instance.Get() == this) State() = ControllerState{};
 }

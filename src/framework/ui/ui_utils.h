@@ -1,5 +1,6 @@
 // Screen-shape helpers shared by the pages: phones wider than 9:16 are "wide", and a scaler on a wide
-// screen follows the height (so the layout keeps its vertical room), else the width.
+// screen follows the height (so the layout keeps its vertical room), else the width; and the physical
+// size of the screen.
 #pragma once
 
 namespace Engine {
@@ -19,6 +20,10 @@ public:
     static bool ScreenIsWide();
     // Match 1 (height) when the screen's width / height in pixels is above 0.5625, else 0 (width).
     static void ApplyScalerMatch(Engine::CanvasScaler& scaler);
+    // The screen's diagonal in inches from its pixel size and dpi; 0 when the dpi is unknown (0 or less).
+    static float ScreenDiagonalInches();
+    // The same with the camera's pixel width and height.
+    static float CameraDiagonalInches(const Engine::Camera& camera);
 };
 
 }  // namespace Virelo

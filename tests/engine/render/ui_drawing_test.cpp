@@ -90,5 +90,38 @@ TEST_F(UiDrawing, BadBitmapsAreRefusedWithAnError) {
     EXPECT_EQ(tw().log().Count(Engine::LogLevel::Error), 4u);
 }
 
+TEST_F(UiDrawing, WhatLiesOutsideTheSafeAreaIsShadedOverTheUi) {
+    // x 10..190 and y 20..270 from the bottom are safe: bands of 30 rows at the top, 20 at the bottom and
+    // 10 columns at each side.
+    tw().platform().screen->SetSafeArea({10, 20, 180, 250});
+    const Color white = Color::White;
+    Engine::Graphics::SetUiPass([white](UiDrawList& ui) { ui.AddRect(0, 0, kWidth, kHeight, white); });
+    MakeCamera();
+    Step();
+
+    const uint8_t shaded = 255 - Engine::SdlRenderBackend::kUnsafeBandAlpha;
+    struct Case {
+        const char* where;
+        int x;
+        int y;
+        bool shade;
+    };
+    const Case cases[] = {
+        {"top band", 100, 29, true},      {"below the top band", 100, 30, false},
+        {"bottom band", 100, 280, true},  {"above the bottom band", 100, 279, false},
+        {"left band", 9, 150, true},      {"right band", 190, 150, true},
+        {"safe middle", 100, 150, false}, {"safe left edge", 10, 150, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const Rgba pixel = Pixel(c.x, c.y);
+        EXPECT_NEAR(pixel[0], c.shade ? shaded : 255, 1);
+    }
+
+    tw().platform().screen->SetSafeArea({0, 0, kWidth, kHeight});
+    Step();
+    EXPECT_EQ(Pixel(100, 5), (Rgba{255, 255, 255, 255})) << "a whole safe screen is not shaded";
+}
+
 }  // namespace
 }  // namespace EngineTest

@@ -32,12 +32,6 @@ using Virelo::Ease;
 using Virelo::TransformTweenCases;
 using Virelo::TweenCaseHandle;
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 class TweenCaseLibraryTest : public TweenTest {
 protected:
     Engine::Transform* Object(const char* name = "Mover") {

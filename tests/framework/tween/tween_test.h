@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,12 @@
 #include "support/test_world.h"
 
 namespace FrameworkTest {
+
+inline void ExpectNear(glm::vec3 actual, glm::vec3 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 class TweenTest : public EngineTest::WorldTest {
 protected:

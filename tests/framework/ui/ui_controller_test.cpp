@@ -11,9 +11,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/tween/tween_test.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/ui/ui_fade_animation.h"
+#include "framework/ui/ui_root_test.h"
 
 namespace FrameworkTest {
 namespace {
@@ -71,26 +71,16 @@ private:
     std::optional<Virelo::UIFadeAnimation> fade_;
 };
 
-class UIControllerTest : public TweenTest {
+class UIControllerTest : public UIRootTest {
 protected:
     void SetUp() override {
-        TweenTest::SetUp();
-        tw().platform().screen->SetSize(1080, 1920);
-        GameObject::Create("Camera")->AddComponent<Engine::Camera>();
-        root_ = MakeRect("Root Canvas", nullptr);
-        root_->AddComponent<Engine::Canvas>();
-        scaler_ = root_->AddComponent<Engine::CanvasScaler>();
-        controller_ = root_->AddComponent<UIController>();
+        UIRootTest::SetUp();
         opened_ = UIController::OnPageOpenedEvent().Subscribe(
             [this](UIPage* page, std::type_index type) { Heard("opened", page, type); });
         closed_ = UIController::OnPageClosedEvent().Subscribe(
             [this](UIPage* page, std::type_index type) { Heard("closed", page, type); });
     }
 
-    static GameObject* MakeRect(const std::string& name, GameObject* parent) {
-        return GameObject::CreateWithTransform<Engine::RectTransform>(
-            name, parent != nullptr ? parent->transform() : nullptr);
-    }
     template <typename T>
     T* AddPage(const std::string& name, GameObject* parent = nullptr) {
         GameObject* object = MakeRect(name, parent != nullptr ? parent : root_);
@@ -127,11 +117,8 @@ protected:
     static bool CanvasOn(const UIPage* page) { return page->PageCanvas()->enabled(); }
     static bool RaycasterOn(const UIPage* page) { return page->Raycaster()->enabled(); }
 
-    GameObject* root_ = nullptr;
     PageA* a_ = nullptr;
     PageB* b_ = nullptr;
-    Engine::CanvasScaler* scaler_ = nullptr;
-    UIController* controller_ = nullptr;
     Engine::Subscription opened_;
     Engine::Subscription closed_;
 };
