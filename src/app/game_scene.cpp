@@ -65,7 +65,7 @@ void BuildRoad(StandInLevelController& levels) {
     levels.road = road;
 }
 
-void BuildMusic(GameController& controller) {
+MusicSource* BuildMusic() {
     GameObject* object = GameObject::Create("Music");
     auto* source = object->AddComponent<Engine::AudioSource>();
     const Engine::AudioClipResult clip =
@@ -75,7 +75,7 @@ void BuildMusic(GameController& controller) {
     } else {
         Engine::Debug::LogErrorf("[Game] The music cannot be loaded: {}", clip.error);
     }
-    controller.musicSource = object->AddComponent<MusicSource>();
+    return object->AddComponent<MusicSource>();
 }
 
 UIController* BuildRootCanvas(GameController& controller) {
@@ -104,6 +104,8 @@ void BuildGameScene() {
     CurrencyHooksInstaller::Install();
 
     BuildCamera();
+    // Before the controller, which starts the music as it wakes: the source must be live by then.
+    MusicSource* music = BuildMusic();
     GameObject* object = GameObject::Create("Game Controller");
     auto* upgrades = object->AddComponent<UpgradesController>();
     upgrades->upgradesDatabase = UpgradesLoader::LoadAndInit();
@@ -113,8 +115,8 @@ void BuildGameScene() {
     levels->levelRewards.assign(kStandInRewards.begin(), kStandInRewards.end());
     auto* controller = object->AddComponent<GameController>();
     controller->data = GameData::Load(kGameDataPath);
+    controller->musicSource = music;
     BuildRoad(*levels);
-    BuildMusic(*controller);
     controller->uiController = BuildRootCanvas(*controller);
 }
 

@@ -17,7 +17,7 @@ class Text;
 namespace Virelo::UiParts {
 
 inline constexpr Engine::Color kCover{0.04f, 0.05f, 0.10f, 0.72f};
-inline constexpr Engine::Color kAccent{0.98f, 0.62f, 0.16f, 1.0f};
+inline constexpr Engine::Color kAccent{1.0f, 1.0f, 1.0f, 1.0f};  // the button sprite as drawn
 inline constexpr Engine::Color kCalm{0.26f, 0.62f, 0.93f, 1.0f};
 
 Engine::RectTransform* Rect(const std::string& name, Engine::GameObject* parent);
