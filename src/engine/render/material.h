@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/render/named_values.h"
+#include "engine/render/shader_properties.h"
 
 namespace Engine {
 
-class Material {
+class Material : public ShaderProperties {
 public:
     static constexpr std::string_view kMainColor = "_Color";
     static constexpr std::string_view kEmissionColor = "_EmissionColor";
@@ -31,14 +31,7 @@ public:
     Color color() const { return GetColor(kMainColor); }
     void SetColor(Color value) { SetColor(kMainColor, value); }
 
-    // A missing colour reads as black, a missing float as 0, as an unset shader property does.
-    void SetColor(std::string_view property, Color value) { colors_.Set(property, value); }
-    Color GetColor(std::string_view property) const { return colors_.Get(property, Color::Black); }
-    bool HasColor(std::string_view property) const { return colors_.Has(property); }
-
-    void SetFloat(std::string_view property, float value) { floats_.Set(property, value); }
-    float GetFloat(std::string_view property) const { return floats_.Get(property, 0.0f); }
-    bool HasFloat(std::string_view property) const { return floats_.Has(property); }
+    using ShaderProperties::SetColor;
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
@@ -46,8 +39,6 @@ public:
 
 private:
     std::string name_;
-    NamedValues<Color> colors_;
-    NamedValues<float> floats_;
     std::vector<std::string> keywords_;
 };
 

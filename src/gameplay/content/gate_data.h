@@ -1,0 +1,17 @@
+// A gate model: which stat or squad change it carries.
+#pragma once
+
+#include "engine/content/content_reader.h"
+#include "gameplay/content/content_enums.h"
+#include "gameplay/content/pickable_data.h"
+
+namespace Virelo {
+
+class GateData : public PickableData {
+public:
+    GateType gateType = GateType::GiveCharacter;
+
+    static GateData FromContent(const Engine::ContentReader& record);
+};
+
+}  // namespace Virelo
