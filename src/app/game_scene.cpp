@@ -1,6 +1,6 @@
 #include "app/game_scene.h"
 
-#include <array>
+#include <vector>
 
 #include "account/flow/account_links.h"
 #include "app/game_page_layouts.h"
@@ -8,6 +8,7 @@
 #include "app/ui_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav_reader.h"
+#include "engine/content/content_error.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
@@ -23,6 +24,7 @@
 #include "framework/particles/particles_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
+#include "gameplay/content/levels_database.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_data.h"
 #include "gameplay/flow/game_pages.h"
@@ -37,8 +39,21 @@ using Engine::GameObject;
 
 constexpr std::string_view kGameDataPath = "game_data.json";
 constexpr std::string_view kMusicClip = "music_loop";
-// Rewards of the stand-in levels, below and above their caps.
-constexpr std::array kStandInRewards{5, 15, 12, 30, 8};
+
+// The stand-in plays the database's levels by their rewards. A bad database leaves it with no level, so
+// no run opens, and says why.
+std::vector<int> LevelRewards() {
+    std::vector<int> rewards;
+    try {
+        const std::shared_ptr<LevelsDatabase> database = LevelsDatabase::Load();
+        for (const std::shared_ptr<LevelData>& level : database->levels) {
+            rewards.push_back(level->RewardAmount());
+        }
+    } catch (const Engine::ContentError& error) {
+        Engine::Debug::LogErrorf("[Game] The levels cannot be read: {}", error.what());
+    }
+    return rewards;
+}
 
 void BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
@@ -112,7 +127,7 @@ void BuildGameScene() {
     object->AddComponent<ParticlesController>();
     object->AddComponent<FloatingTextController>();
     auto* levels = object->AddComponent<StandInLevelController>();
-    levels->levelRewards.assign(kStandInRewards.begin(), kStandInRewards.end());
+    levels->levelRewards = LevelRewards();
     auto* controller = object->AddComponent<GameController>();
     controller->data = GameData::Load(kGameDataPath);
     controller->musicSource = music;

@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_test_support.h"
 #include "engine/core/startup_stages.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_controller.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/save/saved_containers.h"
 #include "gameplay/flow/flow_test.h"
 #include "gameplay/flow/game_scene_seams.h"
+#include "gameplay/flow/listening_backend.h"
 
 namespace GameplayTest {
 namespace {
@@ -307,6 +310,30 @@ TEST_F(GameControllerTest, TheEarliestStartUpStageClearsTheRunState) {
     EXPECT_FALSE(GameController::IsPaused());
     EXPECT_EQ(GameController::Instance(), nullptr);
     EXPECT_EQ(GameController::LevelController(), nullptr);
+}
+
+class FlowSoundTest : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        Virelo::AudioController::Init(std::make_shared<Virelo::AudioClips>(), 4);
+    }
+    static Virelo::AudioClips& Clips() { return *Virelo::AudioController::AudioClips(); }
+
+    ListeningBackend listening_;
+};
+
+TEST_F(FlowSoundTest, AFailPlaysTheLoseSoundAndAWinTheWinSound) {
+    Clips().lose = EngineTest::ToneClip(1.0);
+    GameController::StartLevel();
+    GameController::FailLevel();
+    EXPECT_EQ(listening_.Playing(), 1);
+
+    Clips().win = EngineTest::ToneClip(1.0);
+    GameController::RevivePlayer();
+    ReachFinish();
+    GameController::CompleteLevel();
+    EXPECT_EQ(listening_.Playing(), 2);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_test_support.h"
 #include "engine/input/input.h"
+#include "framework/audio/audio_controller.h"
+#include "gameplay/flow/listening_backend.h"
 #include "gameplay/progress/level_result.h"
 #include "screens/pages/screens_test.h"
 
@@ -126,6 +129,22 @@ TEST_F(GamePagesTest, TheGameOverButtonsReviveOrGoBackToTheMenu) {
     EXPECT_FALSE(Shown<UIMainMenu>()) << "not before the page has hidden";
     StepSeconds(UIGameOver::kFadeDuration + 0.05);
     EXPECT_TRUE(Shown<UIMainMenu>());
+}
+
+class PageSoundTest : public ScreensTest {
+protected:
+    GameplayTest::ListeningBackend listening_;
+};
+
+TEST_F(PageSoundTest, PageButtonsPlayTheButtonSound) {
+    auto clips = std::make_shared<Virelo::AudioClips>();
+    clips->buttonSound = EngineTest::ToneClip(1.0);
+    Virelo::AudioController::Init(clips, 4);
+    menu_->playButton->onClick.Invoke();
+    EXPECT_EQ(listening_.Playing(), 1);
+    GameController::PauseGame();
+    pause_->resumeButton->onClick.Invoke();
+    EXPECT_EQ(listening_.Playing(), 2);
 }
 
 class LevelCaptionTest : public ScreensTest {
