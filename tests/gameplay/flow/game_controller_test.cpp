@@ -242,6 +242,26 @@ TEST_F(OwnBuildTest, TheLargestStoredIndexIsSentAsTheLargestLevelNumber) {
     EXPECT_EQ(StoredIndex(), 0) << "past the last level play starts again at the first";
 }
 
+TEST_F(OwnBuildTest, ANegativeStoredIndexPlaysTheFirstLevel) {
+    Build(-4);
+    GameController::StartLevel();
+    EXPECT_EQ(journal_.front(), "level load 0");
+    EXPECT_TRUE(log().Contains("[GameController] Started level 1"));
+}
+
+TEST_F(GameControllerTest, ALogoutClosesTheRunAndReleasesTheLevel) {
+    GameController::StartLevel();
+    GameController::PauseGame();
+    journal_.clear();
+    GameController::ResetAfterLogout();
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_FALSE(GameController::IsPaused());
+    EXPECT_EQ(TimeScale(), 1.0f);
+    EXPECT_THAT(journal_, ElementsAre("level unload"));
+    EXPECT_TRUE(log().Contains("🎮 GameController: Logout completed, resetting game state"));
+    EXPECT_TRUE(log().Contains("✅ Game state reset after logout"));
+}
+
 class ResetTest : public FlowTest {
 protected:
     void SetUp() override {
