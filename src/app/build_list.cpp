@@ -1,5 +1,6 @@
 #include "app/build_list.h"
 
+#include "app/game_scene.h"
 #include "app/startup_scene.h"
 
 namespace Virelo {
@@ -7,7 +8,7 @@ namespace Virelo {
 std::vector<Engine::SceneDefinition> BuildList(const std::shared_ptr<ProjectInitSettings>& settings) {
     return {
         {"Startup", [settings](const Engine::Scene&) { BuildStartupScene(settings); }},
-        {"Game", [](const Engine::Scene&) {}},  // filled by the game flow
+        {"Game", [](const Engine::Scene&) { BuildGameScene(); }},
     };
 }
 

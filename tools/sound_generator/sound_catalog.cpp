@@ -15,6 +15,20 @@ Layer Sweep(Waveform waveform, float duration, float fromHertz, float toHertz, f
     return {waveform, 0.0f, duration, fromHertz, toHertz, amplitude, envelope};
 }
 
+// The game scene's music: a calm arpeggio over two chords, four seconds that loop end to start.
+std::vector<Layer> MusicLoop() {
+    constexpr float kStep = 0.25f;
+    const float arpeggio[] = {220.0f,  261.63f, 329.63f, 392.0f,  329.63f, 261.63f, 220.0f,  164.81f,
+                              174.61f, 220.0f,  261.63f, 349.23f, 261.63f, 220.0f,  174.61f, 196.0f};
+    std::vector<Layer> layers;
+    float start = 0.0f;
+    for (const float hertz : arpeggio) {
+        layers.push_back(Note(start, kStep * 0.9f, hertz, Waveform::Triangle, 0.25f));
+        start += kStep;
+    }
+    return layers;
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> SoundCatalog::All() {
@@ -46,6 +60,7 @@ std::vector<SoundRecipe> SoundCatalog::All() {
         {"lose",
          {Note(0.0f, 0.2f, 392.0f), Note(0.18f, 0.2f, 349.23f), Note(0.36f, 0.2f, 311.13f),
           Note(0.54f, 0.5f, 261.63f)}},
+        {"music_loop", MusicLoop()},
     };
 }
 

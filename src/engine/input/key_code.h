@@ -18,6 +18,10 @@ enum class KeyCode {
     DownArrow,
     Home,
     End,
+    // Letters the game binds (pause, and the stand-in level's fail and complete).
+    C,
+    F,
+    P,
     Count,
 };
 

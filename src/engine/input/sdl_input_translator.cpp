@@ -59,6 +59,12 @@ std::optional<KeyCode> SdlInputTranslator::MapKey(SDL_Keycode key) {
             return KeyCode::Home;
         case SDLK_END:
             return KeyCode::End;
+        case SDLK_c:
+            return KeyCode::C;
+        case SDLK_f:
+            return KeyCode::F;
+        case SDLK_p:
+            return KeyCode::P;
         default:
             return std::nullopt;
     }

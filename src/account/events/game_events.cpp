@@ -1,0 +1,22 @@
+#include "account/events/game_events.h"
+
+#include "engine/core/startup_stages.h"
+
+namespace Virelo {
+namespace {
+
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "GameEvents.ResetStatics",
+                                                   [] { GameEvents::ResetStatics(); });
+
+}  // namespace
+
+SimpleCallback& GameEvents::OnLevelCompleted() {
+    static SimpleCallback event;
+    return event;
+}
+
+void GameEvents::ResetStatics() {
+    OnLevelCompleted().Clear();
+}
+
+}  // namespace Virelo

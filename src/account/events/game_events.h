@@ -1,0 +1,16 @@
+// Process-wide events of the game that any layer may follow.
+#pragma once
+
+#include "framework/utils/simple_callbacks.h"
+
+namespace Virelo {
+
+class GameEvents {
+public:
+    // A counted win of a level.
+    static SimpleCallback& OnLevelCompleted();
+
+    static void ResetStatics();
+};
+
+}  // namespace Virelo

@@ -1,0 +1,145 @@
+#include "app/game_page_layouts.h"
+
+#include "app/ui_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "gameplay/flow/game_controller.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_game.h"
+#include "screens/pages/ui_game_over.h"
+#include "screens/pages/ui_main_menu.h"
+#include "screens/pages/ui_pause_menu.h"
+#include "screens/widgets/currency_amount_text.h"
+#include "screens/widgets/reset_button_handler.h"
+#include "screens/widgets/ui_level_number_text.h"
+
+namespace Virelo::GamePageLayouts {
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 kWideButton{620.0f, 170.0f};
+
+template <typename Page>
+Page* MakePage(const char* name, GameObject* root) {
+    RectTransform* rect = UiParts::Rect(name, root);
+    rect->Stretch();
+    rect->gameObject()->AddComponent<Engine::Canvas>();
+    rect->gameObject()->AddComponent<Engine::GraphicRaycaster>();
+    return rect->gameObject()->AddComponent<Page>();
+}
+
+UILevelNumberText* LevelCaption(GameObject* page, glm::vec2 position) {
+    RectTransform* rect = UiParts::Placed("Level Number", page, kTop, position, {700.0f, 120.0f});
+    UiParts::Label(rect, "LEVEL 1", 72);
+    return rect->gameObject()->AddComponent<UILevelNumberText>();
+}
+
+GameObject* CoinsPanel(GameObject* page) {
+    RectTransform* panel =
+        UiParts::Placed("Coins Panel", page, kTopRight, {-220.0f, -110.0f}, {340.0f, 110.0f});
+    auto* background = panel->gameObject()->AddComponent<Engine::Image>();
+    background->sprite = "panel_counter";
+    background->raycastTarget = false;
+    RectTransform* icon =
+        UiParts::Placed("Coin Icon", panel->gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
+    auto* image = icon->gameObject()->AddComponent<Engine::Image>();
+    image->sprite = "icon_coin";
+    image->raycastTarget = false;
+    RectTransform* amount =
+        UiParts::Placed("Amount", panel->gameObject(), kCentre, {40.0f, 0.0f}, {220.0f, 90.0f});
+    UiParts::Label(amount, "0", 56);
+    amount->gameObject()->AddComponent<CurrencyAmountText>()->currencyType = CurrencyType::Money;
+    return panel->gameObject();
+}
+
+Engine::Text* Title(GameObject* page, const std::string& text, float y) {
+    return UiParts::Label(UiParts::Placed("Title", page, kCentre, {0.0f, y}, {960.0f, 300.0f}), text, 110);
+}
+
+}  // namespace
+
+void BuildMainMenu(GameObject* root) {
+    auto* menu = MakePage<UIMainMenu>("Main Menu", root);
+    GameObject* page = menu->gameObject();
+    Title(page, "KESTRUN", 520.0f);
+    LevelCaption(page, {0.0f, -560.0f});
+    menu->coinsLabel = CoinsPanel(page);
+    menu->playButton =
+        UiParts::SpriteButton("Play Button", page, {0.0f, -420.0f}, kWideButton, "PLAY", UiParts::kAccent);
+    Engine::Button* reset =
+        UiParts::IconButton("Reset Button", page, kBottomLeft, {130.0f, 130.0f}, "icon_reset");
+    reset->gameObject()->AddComponent<ResetButtonHandler>();
+}
+
+void BuildGame(GameObject* root) {
+    auto* game = MakePage<UIGame>("Game", root);
+    GameObject* page = game->gameObject();
+    game->levelNumberText = LevelCaption(page, {0.0f, -260.0f});
+    CoinsPanel(page);
+    game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");
+    RectTransform* hint = UiParts::Placed("Keys", page, {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 100.0f});
+    UiParts::Label(hint, "F fails   C completes   Esc or P pauses", 40);
+}
+
+void BuildComplete(GameObject* root) {
+    auto* complete = MakePage<UIComplete>("Complete", root);
+    GameObject* page = complete->gameObject();
+    UiParts::Cover(page);
+    complete->levelCompleteLabel = Title(page, "LEVEL\nCOMPLETE", 300.0f);
+    complete->noThanksButton = UiParts::SpriteButton("Continue Button", page, {0.0f, -400.0f}, kWideButton,
+                                                     "CONTINUE", UiParts::kAccent);
+}
+
+void BuildGameOver(GameObject* root) {
+    auto* gameOver = MakePage<UIGameOver>("Game Over", root);
+    GameObject* page = gameOver->gameObject();
+    UiParts::Cover(page);
+    Title(page, "LEVEL\nFAILED", 300.0f);
+    gameOver->continueButton = UiParts::SpriteButton("Revive Button", page, {0.0f, -250.0f}, kWideButton,
+                                                     "REVIVE", UiParts::kAccent);
+    gameOver->noThanksButton =
+        UiParts::SpriteButton("Menu Button", page, {0.0f, -480.0f}, kWideButton, "MENU", UiParts::kCalm);
+}
+
+void BuildPauseMenu(GameObject* root) {
+    auto* pause = MakePage<UIPauseMenu>("Pause Menu", root);
+    GameObject* page = pause->gameObject();
+    UiParts::Cover(page);
+    Title(page, "PAUSED", 300.0f);
+    pause->resumeButton = UiParts::SpriteButton("Resume Button", page, {0.0f, -250.0f}, kWideButton, "RESUME",
+                                                UiParts::kAccent);
+    pause->quitButton =
+        UiParts::SpriteButton("Quit Button", page, {0.0f, -480.0f}, kWideButton, "QUIT", UiParts::kCalm);
+}
+
+void BuildResetPopup(GameObject* root, GameController& controller) {
+    RectTransform* popup = UiParts::Rect("Reset Confirmation", root);
+    popup->Stretch();
+    UiParts::Cover(popup->gameObject());
+    RectTransform* frame =
+        UiParts::Placed("Frame", popup->gameObject(), kCentre, {0.0f, 0.0f}, {900.0f, 760.0f});
+    frame->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
+    controller.resetConfirmationPopup = popup->gameObject();
+    controller.resetConfirmationTitleText = UiParts::Label(
+        UiParts::Placed("Title", frame->gameObject(), kTop, {0.0f, -110.0f}, {800.0f, 120.0f}), "", 72);
+    controller.resetConfirmationMessageText = UiParts::Label(
+        UiParts::Placed("Message", frame->gameObject(), kCentre, {0.0f, 90.0f}, {780.0f, 260.0f}), "", 54);
+    controller.resetConfirmButton =
+        UiParts::SpriteButton("Confirm Button", frame->gameObject(), {-200.0f, -220.0f}, {340.0f, 150.0f},
+                              "RESET", UiParts::kAccent);
+    controller.resetCancelButton = UiParts::SpriteButton(
+        "Cancel Button", frame->gameObject(), {200.0f, -220.0f}, {340.0f, 150.0f}, "CANCEL", UiParts::kCalm);
+}
+
+}  // namespace Virelo::GamePageLayouts

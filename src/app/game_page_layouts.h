@@ -1,0 +1,24 @@
+// The five pages of the game scene and the reset confirmation, laid out on the 1080 x 1920 reference
+// screen under the root canvas. Each page is a direct child of the root, with its own canvas and raycaster.
+#pragma once
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
+
+namespace Virelo {
+
+class GameController;
+
+namespace GamePageLayouts {
+
+void BuildMainMenu(Engine::GameObject* root);
+void BuildGame(Engine::GameObject* root);
+void BuildComplete(Engine::GameObject* root);
+void BuildGameOver(Engine::GameObject* root);
+void BuildPauseMenu(Engine::GameObject* root);
+// The popup over every page; its parts go into the controller's references.
+void BuildResetPopup(Engine::GameObject* root, GameController& controller);
+
+}  // namespace GamePageLayouts
+}  // namespace Virelo

@@ -1,0 +1,26 @@
+// How the game flow reaches its pages, which live in the screens layer above it: the app installs the
+// screens' implementation (GamePages::Install). Open and close follow the page controller: opening a
+// visible page does nothing, and a close callback runs once the page has finished hiding (at once when it
+// is not visible).
+#pragma once
+
+#include <functional>
+
+#include "gameplay/flow/game_page.h"
+
+namespace Virelo {
+
+class IGamePages {
+public:
+    using SimpleCallback = std::function<void()>;
+
+    virtual ~IGamePages() = default;
+    virtual void Open(GamePage page) = 0;
+    virtual void Close(GamePage page, SimpleCallback onHidden) = 0;
+    virtual bool IsVisible(GamePage page) const = 0;
+    // Every upgrade row and every level caption of the scene, hidden ones included.
+    virtual void RefreshUpgradeItems() = 0;
+    virtual void RefreshLevelNumberTexts() = 0;
+};
+
+}  // namespace Virelo

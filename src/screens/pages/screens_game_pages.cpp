@@ -1,0 +1,51 @@
+#include "screens/pages/screens_game_pages.h"
+
+#include "framework/ui/ui_controller.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_game.h"
+#include "screens/pages/ui_game_over.h"
+#include "screens/pages/ui_main_menu.h"
+#include "screens/pages/ui_pause_menu.h"
+#include "screens/widgets/component_registry.h"
+#include "screens/widgets/ui_level_number_text.h"
+
+namespace Virelo {
+namespace {
+
+// Calls fn with a null pointer of the page's class, for the controller's templates.
+template <typename Fn>
+auto WithPageType(GamePage page, Fn&& fn) {
+    switch (page) {
+        case GamePage::MainMenu:
+            return fn(static_cast<UIMainMenu*>(nullptr));
+        case GamePage::Game:
+            return fn(static_cast<UIGame*>(nullptr));
+        case GamePage::Complete:
+            return fn(static_cast<UIComplete*>(nullptr));
+        case GamePage::GameOver:
+            return fn(static_cast<UIGameOver*>(nullptr));
+        case GamePage::PauseMenu:
+            break;
+    }
+    return fn(static_cast<UIPauseMenu*>(nullptr));
+}
+
+}  // namespace
+
+void ScreensGamePages::Open(GamePage page) {
+    WithPageType(page, []<typename T>(T*) { UIController::OpenPage<T>(); });
+}
+
+void ScreensGamePages::Close(GamePage page, SimpleCallback onHidden) {
+    WithPageType(page, [&]<typename T>(T*) { UIController::ClosePage<T>(std::move(onHidden)); });
+}
+
+bool ScreensGamePages::IsVisible(GamePage page) const {
+    return WithPageType(page, []<typename T>(T*) { return UIController::IsPageVisible<T>(); });
+}
+
+void ScreensGamePages::RefreshLevelNumberTexts() {
+    ComponentRegistry<UILevelNumberText>::ForEach([](UILevelNumberText& caption) { caption.Refresh(); });
+}
+
+}  // namespace Virelo

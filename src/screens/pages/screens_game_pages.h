@@ -1,0 +1,20 @@
+// The game flow's pages as the screens layer has them: each GamePage is the page class of the same name
+// under the page controller, and the refreshes walk the registries of the level captions (hidden ones
+// included). The app installs it (GamePages::Install).
+#pragma once
+
+#include "gameplay/flow/i_game_pages.h"
+
+namespace Virelo {
+
+class ScreensGamePages final : public IGamePages {
+public:
+    void Open(GamePage page) override;
+    void Close(GamePage page, SimpleCallback onHidden) override;
+    bool IsVisible(GamePage page) const override;
+    // No upgrade rows exist in the scene yet; the upgrades panel joins this refresh when it is built.
+    void RefreshUpgradeItems() override {}
+    void RefreshLevelNumberTexts() override;
+};
+
+}  // namespace Virelo

@@ -1,0 +1,24 @@
+#include "screens/pages/ui_game.h"
+
+#include "framework/ui/ui_controller.h"
+#include "gameplay/flow/game_controller.h"
+#include "screens/widgets/sounding_button.h"
+
+namespace Virelo {
+
+void UIGame::Init() {
+    fade_.emplace(static_cast<Engine::Component*>(this));
+    BindSoundingButton(pauseButton.Get(), [] { GameController::PauseGame(); });
+}
+
+void UIGame::RunShowAnimation() {
+    if (UILevelNumberText* caption = levelNumberText.Get()) caption->Show();
+    fade_->Show(kFadeDuration, 0.0f, false, [this] { UIController::OnPageOpened(this); });
+}
+
+void UIGame::RunHideAnimation() {
+    if (UILevelNumberText* caption = levelNumberText.Get()) caption->Hide();
+    fade_->Hide(kFadeDuration, 0.0f, false, [this] { UIController::OnPageClosed(this); });
+}
+
+}  // namespace Virelo

@@ -1,0 +1,31 @@
+// The in-game display: the level caption, the coins and a pause button. It fades in and out, so the pages
+// that follow it in the flow open once it has faded away.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "framework/ui/ui_fade_animation.h"
+#include "framework/ui/ui_page.h"
+#include "screens/widgets/ui_level_number_text.h"
+
+namespace Virelo {
+
+class UIGame : public UIPage {
+    ENGINE_COMPONENT(UIGame, "Virelo.UIGame")
+public:
+    static constexpr float kFadeDuration = 0.3f;
+
+    Engine::Ref<UILevelNumberText> levelNumberText;  // optional
+    Engine::Ref<Engine::Button> pauseButton;         // optional
+
+    void Init() override;
+    void RunShowAnimation() override;
+    void RunHideAnimation() override;
+
+private:
+    std::optional<UIFadeAnimation> fade_;
+};
+
+}  // namespace Virelo

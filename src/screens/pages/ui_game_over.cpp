@@ -1,0 +1,25 @@
+#include "screens/pages/ui_game_over.h"
+
+#include "framework/ui/ui_controller.h"
+#include "gameplay/flow/game_controller.h"
+#include "screens/widgets/sounding_button.h"
+
+namespace Virelo {
+
+void UIGameOver::Init() {
+    backgroundFade_.emplace(static_cast<Engine::Component*>(this));
+    BindSoundingButton(continueButton.Get(), [] { GameController::RevivePlayer(); });
+    BindSoundingButton(noThanksButton.Get(), [] {
+        UIController::ClosePage<UIGameOver>([] { GameController::ReturnToMainMenu(); });
+    });
+}
+
+void UIGameOver::RunShowAnimation() {
+    backgroundFade_->Show(kFadeDuration, 0.0f, false, [this] { UIController::OnPageOpened(this); });
+}
+
+void UIGameOver::RunHideAnimation() {
+    backgroundFade_->Hide(kFadeDuration, 0.0f, false, [this] { UIController::OnPageClosed(this); });
+}
+
+}  // namespace Virelo

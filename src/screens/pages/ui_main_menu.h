@@ -1,0 +1,32 @@
+// The page between runs: the play button, the level caption and the coins. It shows and hides at once
+// (its parts pop in on their own), so a run's display opens as soon as the menu is closed.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "framework/ui/ui_page.h"
+#include "framework/ui/ui_scale_animation.h"
+
+namespace Virelo {
+
+class UIMainMenu : public UIPage {
+    ENGINE_COMPONENT(UIMainMenu, "Virelo.UIMainMenu")
+public:
+    static constexpr float kPopMultiplier = 1.1f;
+    static constexpr float kPopDuration = 0.5f;
+
+    Engine::Ref<Engine::Button> playButton;
+    Engine::Ref<Engine::GameObject> coinsLabel;  // popped in on every showing; optional
+
+    void Init() override;
+    void RunShowAnimation() override;
+    void RunHideAnimation() override;
+
+private:
+    std::optional<UIScaleAnimation> playPop_;
+    std::optional<UIScaleAnimation> coinsPop_;
+};
+
+}  // namespace Virelo

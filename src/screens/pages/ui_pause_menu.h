@@ -1,0 +1,28 @@
+// The page over a paused run, with resume and quit. The run is paused at time scale 0, so the page shows
+// and hides at once: a hide that waited on scaled time would never end, and the game would stay paused.
+// Escape or P pauses a run and resumes a paused one.
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "framework/ui/ui_page.h"
+
+namespace Virelo {
+
+class UIPauseMenu : public UIPage {
+    ENGINE_COMPONENT(UIPauseMenu, "Virelo.UIPauseMenu")
+public:
+    Engine::Ref<Engine::Button> resumeButton;
+    Engine::Ref<Engine::Button> quitButton;
+
+    void Init() override;
+    void RunShowAnimation() override;
+    void RunHideAnimation() override;
+
+    static void Resume();
+    static void Quit();
+
+    void Update() override;
+};
+
+}  // namespace Virelo

@@ -1,0 +1,70 @@
+// The shipped game scene: after the loading screen the main menu shows, play opens a run of the stand-in
+// level, and its keys fail and complete the run through the real pages.
+#include <gtest/gtest.h>
+
+#include "app/build_list.h"
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/text/text_service.h"
+#include "engine/ui/text.h"
+#include "framework/startup/init_module_registry.h"
+#include "framework/startup/project_init_settings.h"
+#include "framework/ui/ui_controller.h"
+#include "gameplay/flow/game_controller.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_game.h"
+#include "screens/pages/ui_game_over.h"
+#include "screens/pages/ui_main_menu.h"
+#include "support/test_world.h"
+
+namespace Virelo {
+namespace {
+
+class GameSceneTest : public EngineTest::WorldTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Engine::TextService::Init().ok);
+        InitModuleRegistry::RegisterFrameworkModules();
+        tw().world().SetBuildList(BuildList(ProjectInitSettings::Load()));
+        tw().world().LoadSceneNow(0);
+        StepSeconds(3.0);
+    }
+
+    void Press(Engine::KeyCode key) {
+        Engine::Input::InjectKeyDown(key);
+        Step();
+        Engine::Input::InjectKeyUp(key);
+        Step();
+    }
+};
+
+TEST_F(GameSceneTest, TheMenuShowsAfterLoadingAndPlayOpensARun) {
+    ASSERT_EQ(Engine::SceneManager::GetActiveScene().name, "Game");
+    EXPECT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    EXPECT_FALSE(UIController::IsPageVisible<UIGame>());
+    const auto* caption = Engine::GameObject::Find("Level Number");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<Engine::Text>()->text(), "LEVEL 1");
+
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    EXPECT_TRUE(GameController::IsGameActive());
+    EXPECT_TRUE(UIController::IsPageVisible<UIGame>());
+    EXPECT_TRUE(log().Contains("[GameController] Started level 1"));
+}
+
+TEST_F(GameSceneTest, TheStandInLevelsKeysFailAndCompleteTheRun) {
+    GameController::StartLevel();
+    Press(Engine::KeyCode::F);
+    StepSeconds(0.5);
+    EXPECT_TRUE(UIController::IsPageVisible<UIGameOver>());
+
+    GameController::RevivePlayer();
+    Press(Engine::KeyCode::C);
+    StepSeconds(0.5);
+    EXPECT_TRUE(UIController::IsPageVisible<UIComplete>());
+    EXPECT_EQ(GameController::StoredLevelIndex(), 1) << "a counted win";
+}
+
+}  // namespace
+}  // namespace Virelo

@@ -1,0 +1,170 @@
+// The flow through the real pages: the menu gives way to the in-game display, the pages that follow the
+// display wait for its fade, the pause page closes at once at time scale 0, and the complete and game-over
+// pages' buttons record what they should and lead back to the menu once their page has hidden.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_test_support.h"
+#include "engine/input/input.h"
+#include "framework/audio/audio_controller.h"
+#include "gameplay/flow/listening_backend.h"
+#include "gameplay/progress/level_result.h"
+#include "screens/pages/screens_test.h"
+
+namespace ScreensTest {
+namespace {
+
+using Virelo::GameController;
+using Virelo::UIComplete;
+using Virelo::UIGame;
+using Virelo::UIGameOver;
+using Virelo::UIMainMenu;
+using Virelo::UIPauseMenu;
+
+using GamePagesTest = ScreensTest;
+
+size_t LinesWith(const Engine::LogCapture& log, const std::string& fragment) {
+    const auto& records = log.Records();
+    return static_cast<size_t>(std::count_if(
+        records.begin(), records.end(),
+        [&](const Engine::LogRecord& record) { return record.text.find(fragment) != std::string::npos; }));
+}
+
+TEST_F(GamePagesTest, PlayHidesTheMenuAndShowsTheDisplayWithTheLevel) {
+    ASSERT_TRUE(Shown<UIMainMenu>());
+    menu_->playButton->onClick.Invoke();
+    EXPECT_TRUE(GameController::IsGameActive());
+    EXPECT_FALSE(Shown<UIMainMenu>());
+    EXPECT_TRUE(Shown<UIGame>());
+    EXPECT_EQ(game_->levelNumberText->LevelText()->text(), "LEVEL 1");
+}
+
+TEST_F(GamePagesTest, TheGameOverPageOpensOnceTheDisplayHasFaded) {
+    GameController::StartLevel();
+    GameController::FailLevel();
+    EXPECT_TRUE(Shown<UIGame>()) << "still fading";
+    EXPECT_FALSE(Shown<UIGameOver>());
+    StepSeconds(UIGame::kFadeDuration + 0.05);
+    EXPECT_FALSE(Shown<UIGame>());
+    EXPECT_TRUE(Shown<UIGameOver>());
+}
+
+TEST_F(GamePagesTest, ResumingFromPauseClosesThePageAtOnceAndRestoresTime) {
+    GameController::StartLevel();
+    GameController::PauseGame();
+    ASSERT_TRUE(Shown<UIPauseMenu>());
+    ASSERT_EQ(Engine::Time::TimeScale(), 0.0f);
+    pause_->resumeButton->onClick.Invoke();
+    EXPECT_FALSE(Shown<UIPauseMenu>());
+    EXPECT_FALSE(GameController::IsPaused());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(GamePagesTest, QuittingFromPauseResumesThenReturnsToTheMenuSavingALoss) {
+    GameController::StartLevel();
+    GameController::PauseGame();
+    pause_->quitButton->onClick.Invoke();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_TRUE(Shown<UIMainMenu>());
+    EXPECT_TRUE(Shown<UIGame>()) << "the return to the menu does not close the display";
+    EXPECT_EQ(Record().Result(), Virelo::LevelResult::LOSS);
+    EXPECT_TRUE(Record().SavedThisSession());
+}
+
+TEST_F(GamePagesTest, EscapeOrPPausesARunAndResumesIt) {
+    Engine::Input::InjectKeyDown(Engine::KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(GameController::IsPaused()) << "no run to pause";
+
+    GameController::StartLevel();
+    for (const Engine::KeyCode key : {Engine::KeyCode::Escape, Engine::KeyCode::P}) {
+        Engine::Input::InjectKeyUp(key);
+        Step();
+        Engine::Input::InjectKeyDown(key);
+        Step();
+        EXPECT_TRUE(GameController::IsPaused());
+        Engine::Input::InjectKeyUp(key);
+        Step();
+        Engine::Input::InjectKeyDown(key);
+        Step();
+        EXPECT_FALSE(GameController::IsPaused());
+        EXPECT_FALSE(Shown<UIPauseMenu>());
+    }
+}
+
+TEST_F(GamePagesTest, ContinueAfterAWinRecordsItOnceAndReturnsToTheMenuWhenThePageHasHidden) {
+    WinARun();
+    StepSeconds(UIGame::kFadeDuration + 0.05);
+    ASSERT_TRUE(Shown<UIComplete>());
+    EXPECT_EQ(complete_->CompletedLevel(), 1) << "the level just played, not the next";
+
+    complete_->noThanksButton->onClick.Invoke();
+    complete_->noThanksButton->onClick.Invoke();
+    EXPECT_EQ(LinesWith(log(), "[UIComplete] Saving level 1 completion. AdWatched: False, CashCollected: 0"),
+              1u);
+    EXPECT_EQ(Record().Result(), Virelo::LevelResult::WIN);
+    EXPECT_EQ(Record().Status(), "COMPLETE");
+    EXPECT_FALSE(Virelo::LevelProgressGuard::IsWinPending()) << "the completion save took the win";
+    EXPECT_FALSE(Shown<UIMainMenu>());
+
+    StepSeconds(UIComplete::kHideDuration + 0.05);
+    EXPECT_FALSE(Shown<UIComplete>());
+    EXPECT_TRUE(Shown<UIMainMenu>());
+}
+
+TEST_F(GamePagesTest, TheGameOverButtonsReviveOrGoBackToTheMenu) {
+    GameController::StartLevel();
+    GameController::FailLevel();
+    StepSeconds(UIGame::kFadeDuration + 0.05);
+    gameOver_->continueButton->onClick.Invoke();
+    EXPECT_TRUE(GameController::IsGameActive());
+    EXPECT_TRUE(Shown<UIGame>());
+
+    StepSeconds(UIGameOver::kFadeDuration + 0.05);
+    GameController::FailLevel();
+    StepSeconds(UIGame::kFadeDuration + 0.05);
+    gameOver_->noThanksButton->onClick.Invoke();
+    EXPECT_FALSE(Shown<UIMainMenu>()) << "not before the page has hidden";
+    StepSeconds(UIGameOver::kFadeDuration + 0.05);
+    EXPECT_TRUE(Shown<UIMainMenu>());
+}
+
+class PageSoundTest : public ScreensTest {
+protected:
+    GameplayTest::ListeningBackend listening_;
+};
+
+TEST_F(PageSoundTest, PageButtonsPlayTheButtonSound) {
+    auto clips = std::make_shared<Virelo::AudioClips>();
+    clips->buttonSound = EngineTest::ToneClip(1.0);
+    Virelo::AudioController::Init(clips, 4);
+    menu_->playButton->onClick.Invoke();
+    EXPECT_EQ(listening_.Playing(), 1);
+    GameController::PauseGame();
+    pause_->resumeButton->onClick.Invoke();
+    EXPECT_EQ(listening_.Playing(), 2);
+}
+
+class LevelCaptionTest : public ScreensTest {
+protected:
+    void SetUp() override { Build(9); }
+};
+
+TEST_F(LevelCaptionTest, CaptionsShowTheStoredLevelPlusOneAndAWinRefreshesHiddenOnesToo) {
+    Engine::GameObject* hidden = Rect("Hidden Caption", nullptr);
+    auto* text = hidden->AddComponent<Engine::Text>();
+    hidden->AddComponent<Virelo::UILevelNumberText>();
+    Step();
+    EXPECT_EQ(text->text(), "LEVEL 10");
+    hidden->SetActive(false);
+
+    levels_->levelCount = 20;
+    WinARun();
+    EXPECT_EQ(text->text(), "LEVEL 11");
+    EXPECT_TRUE(log().Contains("[UILevelNumberText] Displaying level: 11 (save: 10)"));
+}
+
+}  // namespace
+}  // namespace ScreensTest
