@@ -1,10 +1,9 @@
 #include "app/game_scene.h"
 
-#include <vector>
-
 #include "account/flow/account_links.h"
 #include "app/game_page_layouts.h"
-#include "app/stand_in_level_controller.h"
+#include "app/level_templates.h"
+#include "app/run_debug_keys.h"
 #include "app/ui_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav_reader.h"
@@ -12,8 +11,6 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/shape_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -28,6 +25,8 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_data.h"
 #include "gameplay/flow/game_pages.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/level/level_seams.h"
 #include "gameplay/progress/currency_hooks_installer.h"
 #include "gameplay/upgrades/upgrades_loader.h"
 #include "screens/pages/screens_game_pages.h"
@@ -40,44 +39,34 @@ using Engine::GameObject;
 constexpr std::string_view kGameDataPath = "game_data.json";
 constexpr std::string_view kMusicClip = "music_loop";
 
-// The stand-in plays the database's levels by their rewards. A bad database leaves it with no level, so
-// no run opens, and says why.
-std::vector<int> LevelRewards() {
-    std::vector<int> rewards;
+// A bad database leaves the level controller with no level, so no run opens, and says why.
+std::shared_ptr<LevelsDatabase> LoadLevels() {
     try {
-        const std::shared_ptr<LevelsDatabase> database = LevelsDatabase::Load();
-        for (const std::shared_ptr<LevelData>& level : database->levels) {
-            rewards.push_back(level->RewardAmount());
-        }
+        return LevelsDatabase::Load();
     } catch (const Engine::ContentError& error) {
         Engine::Debug::LogErrorf("[Game] The levels cannot be read: {}", error.what());
+        return nullptr;
     }
-    return rewards;
 }
 
+// Until the gameplay camera follows the squad, the scene camera takes the level's preset as seen from
+// the squad's spawn point.
 void BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0.0f, 9.0f, -9.0f});
     object->transform()->SetEulerAngles({32.0f, 0.0f, 0.0f});
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->fieldOfView = 50.0f;
-}
-
-GameObject* Shape(const char* name, GameObject* parent, glm::vec3 position, glm::vec3 size,
-                  Engine::Color colour) {
-    GameObject* object = GameObject::Create(name, parent->transform());
-    object->transform()->SetLocalPosition(position);
-    auto* renderer = object->AddComponent<Engine::ShapeRenderer>(Engine::ShapeKind::Box, size);
-    renderer->SetSharedMaterial(Engine::Material::Create(name, colour));
-    return object;
-}
-
-// The stand-in level: a road to the horizon with a finish gate across it.
-void BuildRoad(StandInLevelController& levels) {
-    GameObject* road = GameObject::Create("Road");
-    Shape("Road Surface", road, {0.0f, 0.0f, 30.0f}, {7.0f, 0.2f, 80.0f}, {0.32f, 0.34f, 0.40f, 1.0f});
-    levels.finish = Shape("Finish", road, {0.0f, 0.6f, 22.0f}, {7.4f, 1.0f, 0.6f}, Engine::Color::White);
-    levels.road = road;
+    const Engine::Ref<Engine::Camera> cameraRef(camera);
+    LevelSeams::Installed().cameraApply = [cameraRef](const CameraData& preset) {
+        Engine::Camera* live = cameraRef.Get();
+        const LevelData* level = LevelController::CurrentLevel();
+        if (live == nullptr || level == nullptr) return;
+        const glm::vec3 spawn{0.0f, 0.0f, level->playerSpawnPositionZ};
+        live->transform()->SetPosition(spawn + preset.followOffset);
+        live->transform()->SetEulerAngles(preset.rotation);
+        live->fieldOfView = preset.fov;
+    };
 }
 
 MusicSource* BuildMusic() {
@@ -126,12 +115,12 @@ void BuildGameScene() {
     upgrades->upgradesDatabase = UpgradesLoader::LoadAndInit();
     object->AddComponent<ParticlesController>();
     object->AddComponent<FloatingTextController>();
-    auto* levels = object->AddComponent<StandInLevelController>();
-    levels->levelRewards = LevelRewards();
+    RegisterLevelTemplates();
+    object->AddComponent<LevelController>()->database = LoadLevels();
+    object->AddComponent<RunDebugKeys>();
     auto* controller = object->AddComponent<GameController>();
     controller->data = GameData::Load(kGameDataPath);
     controller->musicSource = music;
-    BuildRoad(*levels);
     controller->uiController = BuildRootCanvas(*controller);
 }
 

@@ -1,0 +1,141 @@
+// Sizes follow the content: road pieces start at their position and run their length along z (50 or 25,
+// 5.4 or 8.1 wide); gates span half the road; finishes span all of it.
+#include "app/level_templates.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/placed_shape.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
+#include "engine/render/material.h"
+#include "engine/render/shape_renderer.h"
+#include "gameplay/building/bonus_stage_behavior.h"
+
+namespace Virelo {
+namespace {
+
+using Engine::Color;
+using Engine::ShapeKind;
+
+struct Part {
+    ShapeKind kind;
+    glm::vec3 offset;
+    glm::vec3 size;
+    Color colour;
+};
+
+enum class Role { Placed, Stage, Plain };
+
+struct Look {
+    std::string_view name;
+    Role role;
+    std::vector<Part> parts;
+};
+
+constexpr Color kRoad{0.32f, 0.34f, 0.40f, 1.0f};
+constexpr Color kWideRoad{0.28f, 0.30f, 0.36f, 1.0f};
+constexpr Color kGreen{0.20f, 0.80f, 0.35f, 0.6f};
+constexpr Color kBlue{0.25f, 0.55f, 0.95f, 0.6f};
+constexpr Color kGold{0.95f, 0.78f, 0.20f, 0.6f};
+
+std::vector<Look> Looks() {
+    return {
+        {"Road Straight", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 25}, {5.4f, 0.2f, 50}, kRoad}}},
+        {"Road Short", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 12.5f}, {5.4f, 0.2f, 25}, kRoad}}},
+        {"Road Wide", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 25}, {8.1f, 0.2f, 50}, kWideRoad}}},
+        {"Environment Trees",
+         Role::Placed,
+         {{ShapeKind::Capsule, {-6, 1.5f, 15}, {1.2f, 3, 1.2f}, {0.15f, 0.50f, 0.20f, 1}},
+          {ShapeKind::Capsule, {6, 1.5f, 35}, {1.2f, 3, 1.2f}, {0.15f, 0.50f, 0.20f, 1}}}},
+        {"Environment Rocks",
+         Role::Placed,
+         {{ShapeKind::Sphere, {-5.5f, 0.5f, 20}, {1.4f, 1, 1.4f}, {0.50f, 0.48f, 0.45f, 1}},
+          {ShapeKind::Sphere, {5.5f, 0.5f, 40}, {1.6f, 1.2f, 1.6f}, {0.50f, 0.48f, 0.45f, 1}}}},
+        {"Gate Give", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGreen}}},
+        {"Gate Stat", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kBlue}}},
+        {"Gate Money", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGold}}},
+        {"Booster Character", Role::Placed, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kGreen}}},
+        {"Booster Weapon",
+         Role::Placed,
+         {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, {0.85f, 0.40f, 0.90f, 1}}}},
+        {"Booster Stat", Role::Placed, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kBlue}}},
+        {"Obstacle Crate",
+         Role::Placed,
+         {{ShapeKind::Box, {0, 0.5f, 0}, {1, 1, 1}, {0.65f, 0.45f, 0.25f, 1}}}},
+        {"Obstacle Barrel",
+         Role::Placed,
+         {{ShapeKind::Capsule, {0, 0.6f, 0}, {0.8f, 1.2f, 0.8f}, {0.80f, 0.25f, 0.20f, 1}}}},
+        {"Obstacle Wall",
+         Role::Placed,
+         {{ShapeKind::Box, {0, 1, 0}, {2.6f, 2, 0.6f}, {0.55f, 0.55f, 0.60f, 1}}}},
+        {"Enemy Grunt",
+         Role::Placed,
+         {{ShapeKind::Capsule, {0, 0.9f, 0}, {0.7f, 1.8f, 0.7f}, {0.90f, 0.20f, 0.25f, 1}}}},
+        {"Enemy Brute",
+         Role::Placed,
+         {{ShapeKind::Capsule, {0, 1.3f, 0}, {1.2f, 2.6f, 1.2f}, {0.55f, 0.10f, 0.15f, 1}}}},
+        {"Finish Line", Role::Placed, {{ShapeKind::Box, {0, 0.05f, 0}, {5.6f, 0.1f, 1}, Color::White}}},
+        {"Bonus Stage Stripes",
+         Role::Stage,
+         {{ShapeKind::Box, {0, 0, 10}, {5.4f, 0.1f, 2}, {0.95f, 0.55f, 0.20f, 1}},
+          {ShapeKind::Box, {0, 0, 16}, {5.4f, 0.1f, 2}, {0.95f, 0.75f, 0.20f, 1}},
+          {ShapeKind::Box, {0, 0, 22}, {5.4f, 0.1f, 2}, {0.60f, 0.90f, 0.25f, 1}},
+          {ShapeKind::Box, {0, 0.6f, 28}, {1.2f, 1.2f, 1.2f}, kGold}}},
+        {"Bonus Stage Towers",
+         Role::Stage,
+         {{ShapeKind::Box, {-1.6f, 1, 12}, {1, 2, 1}, {0.40f, 0.75f, 0.95f, 1}},
+          {ShapeKind::Box, {1.6f, 1.5f, 18}, {1, 3, 1}, {0.40f, 0.60f, 0.95f, 1}},
+          {ShapeKind::Box, {0, 0.6f, 26}, {1.2f, 1.2f, 1.2f}, kGold}}},
+        {"Character Soldier",
+         Role::Plain,
+         {{ShapeKind::Capsule, {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f}, {0.20f, 0.45f, 0.85f, 1}}}},
+        {"Character Ranger",
+         Role::Plain,
+         {{ShapeKind::Capsule, {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f}, {0.20f, 0.70f, 0.55f, 1}}}},
+        {"Character Drone",
+         Role::Plain,
+         {{ShapeKind::Sphere, {0, 1.2f, 0}, {0.7f, 0.4f, 0.7f}, {0.70f, 0.70f, 0.80f, 1}}}},
+        {"Gun Pistol",
+         Role::Plain,
+         {{ShapeKind::Box, {0, 0, 0.15f}, {0.1f, 0.1f, 0.3f}, {0.2f, 0.2f, 0.2f, 1}}}},
+        {"Gun Rifle",
+         Role::Plain,
+         {{ShapeKind::Box, {0, 0, 0.3f}, {0.1f, 0.1f, 0.6f}, {0.3f, 0.25f, 0.2f, 1}}}},
+        {"Gun Shotgun",
+         Role::Plain,
+         {{ShapeKind::Box, {0, 0, 0.25f}, {0.16f, 0.12f, 0.5f}, {0.45f, 0.3f, 0.2f, 1}}}},
+        {"Gun Blaster",
+         Role::Plain,
+         {{ShapeKind::Box, {0, 0, 0.2f}, {0.14f, 0.14f, 0.4f}, {0.3f, 0.8f, 0.9f, 1}}}},
+        {"Heal Pickup",
+         Role::Placed,
+         {{ShapeKind::Sphere, {0, 0.3f, 0}, {0.5f, 0.5f, 0.5f}, {0.95f, 0.30f, 0.45f, 1}}}},
+    };
+}
+
+void Register(const Look& look) {
+    if (Engine::TemplateLibrary::Has(look.name)) return;
+    Engine::TemplateLibrary::Register(std::string(look.name), [look](Engine::GameObject* root) {
+        if (look.role == Role::Placed) root->AddComponent<PlacedShape>();
+        if (look.role == Role::Stage) root->AddComponent<BonusStageBehavior>();
+        const std::string name(look.name);
+        for (const Part& part : look.parts) {
+            Engine::GameObject* shape = Engine::GameObject::Create(name + " Shape", root->transform());
+            shape->transform()->SetLocalPosition(part.offset);
+            auto* renderer = shape->AddComponent<Engine::ShapeRenderer>(part.kind, part.size);
+            renderer->SetSharedMaterial(Engine::Material::Create(name, part.colour));
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterLevelTemplates() {
+    for (const Look& look : Looks())
+        Register(look);
+}
+
+}  // namespace Virelo

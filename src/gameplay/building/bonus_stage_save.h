@@ -1,0 +1,29 @@
+// Which bonus stage comes next, kept in the save file under "Bonus Stage Save". The file may have been
+// edited, so the stage index is read as a non-negative remainder.
+#pragma once
+
+#include <string_view>
+#include <tuple>
+
+#include "framework/save/i_save_object.h"
+#include "framework/save/save_field.h"
+
+namespace Virelo {
+
+class BonusStageSave final : public ISaveObject {
+public:
+    static constexpr std::string_view kSaveKey = "Bonus Stage Save";
+    static constexpr std::string_view kSaveTypeName = "BonusStageSave";
+    static constexpr auto SaveFields() {
+        return std::tuple{Field("bonusStageId", &BonusStageSave::bonusStageId),
+                          Field("bonusStageProgress", &BonusStageSave::bonusStageProgress)};
+    }
+
+    int bonusStageId = 0;
+    float bonusStageProgress = 0.0f;
+
+    // bonusStageId mod count in [0, count); 0 when count is not positive.
+    int StageIndex(int count) const;
+};
+
+}  // namespace Virelo
