@@ -1,0 +1,294 @@
+#include "gameplay/level/level_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "gameplay/building/level_building_test.h"
+#include "gameplay/flow/flow_fakes.h"
+#include "gameplay/flow/game_account.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/game_pages.h"
+#include "gameplay/level/level_seams.h"
+#include "gameplay/progress/save_data_controller.h"
+#include "gameplay/run_guard/level_progress_guard.h"
+
+namespace GameplayTest {
+namespace {
+
+using Engine::LogLevel;
+using Virelo::LevelController;
+using Virelo::LevelLoadResult;
+using Virelo::LevelProgressGuard;
+
+// A game controller object with the level controller on it over five levels, each on two road pieces (the
+// last one wider), and the squad, movement and camera seams writing to the journal.
+class LevelControllerTest : public LevelBuildingTest {
+protected:
+    static constexpr int kLevels = 5;
+
+    void SetUp() override {
+        LevelBuildingTest::SetUp();
+        Start();
+        InstallSeams();
+        database_ = Database();
+        Virelo::RoadData narrow = Named<Virelo::RoadData>("narrow", "T Road");
+        narrow.roadWidth = 3.0f;
+        database_->roadsData.push_back(narrow);
+        Virelo::CameraData camera;
+        camera.id = "cam";
+        camera.fov = 55.0f;
+        camera.isMovingSideways = true;
+        database_->cameraData.push_back(camera);
+        for (int i = 0; i < kLevels; ++i) {
+            auto level = std::make_shared<Virelo::LevelData>();
+            level->cameraDataId = "cam";
+            level->playerSpawnPositionZ = 5.0f + static_cast<float>(i);
+            level->characterType = Virelo::CharacterType::Generic;
+            level->roadsData = {At<Virelo::RoadLevelData>("narrow", {0, 0, 0}),
+                                At<Virelo::RoadLevelData>("road", {0, 0, 50})};
+            level->finishLevelData = {At<Virelo::FinishLevelData>("finish", {0, 0, 90})};
+            database_->levels.push_back(level);
+        }
+    }
+
+    void InstallSeams() {
+        Virelo::LevelSeams& seams = Virelo::LevelSeams::Installed();
+        seams.squadExists = [] { return true; };
+        seams.squadSetSpawnZ = [this](float z) { Note(fmt::format("spawn z {}", z)); };
+        seams.squadReset = [this] { Note("squad reset"); };
+        seams.squadStart = [this](Virelo::CharacterType type) {
+            Note(fmt::format("squad start {}", EnumName(type)));
+        };
+        seams.squadRevive = [this](Virelo::CharacterType type) {
+            Note(fmt::format("revive {}", EnumName(type)));
+        };
+        seams.squadSetMovingSideways = [this](bool sideways) { Note(fmt::format("sideways {}", sideways)); };
+        seams.movementSetUp = [this](Virelo::MovementModeType mode, const Virelo::RoadData& road) {
+            Note(fmt::format("set up {} width {}", EnumName(mode), road.roadWidth));
+        };
+        seams.movementResetMode = [this] { Note("reset mode"); };
+        seams.movementSetSpawnPosition = [this](float z) { Note(fmt::format("movement spawn {}", z)); };
+        seams.cameraApply = [this](const Virelo::CameraData& camera) {
+            Note(fmt::format("camera fov {}", camera.fov));
+        };
+    }
+
+    // The level controller alone, or beside a game controller that has entered the main menu.
+    void Build(bool withFlow = false) {
+        if (withFlow) {
+            Virelo::GamePages::Install(std::make_shared<FakePages>(flowJournal_));
+            Virelo::GameAccount::Install(std::make_shared<FakeAccount>(flowJournal_));
+        }
+        tw().world().BeginCreationBatch();
+        Engine::GameObject* object = Engine::GameObject::Create("Game Controller");
+        levels_ = object->AddComponent<LevelController>();
+        levels_->database = database_;
+        if (withFlow) {
+            object->AddComponent<Virelo::GameController>();
+        }
+        tw().world().EndCreationBatch();
+        if (!withFlow) levels_->Init();
+        Step();
+        journal_.clear();
+        log().Clear();
+    }
+
+    void Note(std::string what) { journal_.push_back(std::move(what)); }
+
+    std::shared_ptr<Virelo::LevelsDatabase> database_;
+    LevelController* levels_ = nullptr;
+    BuildJournal journal_;
+    Journal flowJournal_;
+};
+
+TEST_F(LevelControllerTest, LoadingSetsUpTheLevelFromItsRecords) {
+    Build();
+    int loadedEvents = 0;
+    const Engine::Subscription counting = LevelController::OnLevelLoaded().Subscribe([&] { ++loadedEvents; });
+    LevelController::SetStageTwo();
+    EXPECT_EQ(levels_->LoadLevel(2), LevelLoadResult::Loaded);
+
+    EXPECT_EQ(journal_, (BuildJournal{"reset mode", "squad reset", "set up Classic width 5", "spawn z 7",
+                                      "camera fov 55", "sideways true"}));
+    EXPECT_TRUE(levels_->IsLevelLoaded());
+    EXPECT_EQ(LevelController::CurrentLevelIndex(), 2);
+    EXPECT_EQ(LevelController::CurrentLevel(), database_->levels[2].get());
+    EXPECT_EQ(LevelController::Stage(), 1);
+    EXPECT_EQ(loadedEvents, 1);
+    EXPECT_EQ(levels_->LoadedRewardAmount(), 20);
+    EXPECT_EQ(levels_->KeptFinish(), levels_->Spawner().FirstStageFinish());
+    EXPECT_NE(levels_->KeptFinish(), nullptr);
+}
+
+TEST_F(LevelControllerTest, AnIndexOutsideTheLevelsLoadsTheFirst) {
+    Build();
+    struct Case {
+        int index;
+        bool warned;
+    };
+    for (const Case& c : {Case{kLevels, false}, Case{7, false}, Case{-3, true}, Case{INT32_MIN, true}}) {
+        levels_->LoadLevel(1);
+        log().Clear();
+        EXPECT_EQ(levels_->LoadLevel(c.index), LevelLoadResult::Loaded) << c.index;
+        EXPECT_EQ(LevelController::CurrentLevelIndex(), 0) << c.index;
+        EXPECT_EQ(log().Count(LogLevel::Warning), c.warned ? 1u : 0u) << c.index;
+    }
+}
+
+TEST_F(LevelControllerTest, ALevelThatCannotBeBuiltFailsToLoad) {
+    database_->levels[1]->roadsData.clear();
+    database_->levels[2]->roadsData.back().id = "ghost";
+    database_->levels[3]->cameraDataId = "ghost_cam";
+    Build();
+
+    EXPECT_EQ(levels_->LoadLevel(1), LevelLoadResult::Failed);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "There are no Roads elements in the level #1!"));
+    EXPECT_FALSE(levels_->IsLevelLoaded());
+    EXPECT_EQ(levels_->LoadLevel(2), LevelLoadResult::Failed);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "There are no Road Data with 'ghost' id in the database!"));
+    EXPECT_FALSE(levels_->IsLevelLoaded());
+    EXPECT_TRUE(levels_->Spawner().Roads().empty());
+
+    // A camera fault comes after the build: the level stands, with the stage it had.
+    int loadedEvents = 0;
+    const Engine::Subscription counting = LevelController::OnLevelLoaded().Subscribe([&] { ++loadedEvents; });
+    LevelController::SetStageTwo();
+    EXPECT_EQ(levels_->LoadLevel(3), LevelLoadResult::Failed);
+    EXPECT_TRUE(
+        log().Contains(LogLevel::Error, "There are no Camera Data with 'ghost_cam' id in the database!"));
+    EXPECT_TRUE(levels_->IsLevelLoaded());
+    EXPECT_EQ(LevelController::Stage(), 2);
+    EXPECT_EQ(loadedEvents, 0);
+    // A run started on it begins before the finish all the same.
+    levels_->StartLevel();
+    EXPECT_EQ(LevelController::Stage(), 1);
+}
+
+TEST_F(LevelControllerTest, WithoutLevelsNothingLoads) {
+    database_->levels.clear();
+    Build();
+    EXPECT_EQ(levels_->LoadLevel(0), LevelLoadResult::Failed);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "There are no levels in the database"));
+    EXPECT_FALSE(levels_->IsLevelLoaded());
+    EXPECT_EQ(levels_->LoadedRewardAmount(), std::nullopt);
+}
+
+TEST_F(LevelControllerTest, LoadsAndStartsAreRefusedDuringARun) {
+    Build();
+    levels_->LoadLevel(1);
+    Virelo::GameController::SetIsGameActive(true);
+    journal_.clear();
+    EXPECT_EQ(levels_->LoadLevel(3), LevelLoadResult::Failed);
+    levels_->StartLevel();
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "[LevelController] LoadLevel(3) during a run - ignored"));
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "[LevelController] StartLevel during a run - ignored"));
+    EXPECT_TRUE(journal_.empty());
+    EXPECT_EQ(LevelController::CurrentLevelIndex(), 1);
+    EXPECT_TRUE(levels_->IsLevelLoaded());
+    Virelo::GameController::SetIsGameActive(false);
+}
+
+TEST_F(LevelControllerTest, StartingPlacesTheSquadAndReopensACompletedLevel) {
+    Build();
+    levels_->LoadLevel(0);
+    Record().SetStatus("COMPLETE");
+    journal_.clear();
+    levels_->StartLevel();
+    EXPECT_EQ(journal_,
+              (BuildJournal{"reset mode", "movement spawn 5", "squad reset", "squad start Generic"}));
+    EXPECT_EQ(Record().Status(), "IN_PROGRESS");
+    EXPECT_TRUE(log().Contains("[LevelController] Status reset to IN_PROGRESS for level start"));
+
+    log().Clear();
+    levels_->StartLevel();
+    EXPECT_FALSE(log().Contains("Status reset"));
+}
+
+TEST_F(LevelControllerTest, OneContinueRevivesOnce) {
+    Build();
+    levels_->LoadLevel(0);
+    journal_.clear();
+    LevelProgressGuard::GrantContinue();
+    levels_->Revive();
+    levels_->Revive();
+    EXPECT_EQ(journal_, (BuildJournal{"revive Generic"}));
+    EXPECT_EQ(log().Lines(LogLevel::Warning),
+              (std::vector<std::string>{"[LevelController] Revive without a game-over continue - ignored"}));
+    EXPECT_TRUE(log().Contains("[LevelController] Status reset to IN_PROGRESS for revive"));
+}
+
+TEST_F(LevelControllerTest, UnloadingClearsTheLevelAndUnloadAllTheirPools) {
+    Build();
+    levels_->LoadLevel(0);
+    const Engine::Ref<Engine::GameObject> road = levels_->Spawner().Roads().front();
+    journal_.clear();
+    levels_->UnloadLevel();
+    EXPECT_EQ(journal_, (BuildJournal{"reset mode", "squad reset"}));
+    EXPECT_FALSE(levels_->IsLevelLoaded());
+    EXPECT_FALSE(road->activeSelf());
+
+    levels_->LoadLevel(0);
+    levels_->UnloadAll();
+    Step();
+    EXPECT_FALSE(road);
+    EXPECT_FALSE(levels_->IsLevelLoaded());
+}
+
+TEST_F(LevelControllerTest, TheServersLevelReloadsOnlyWhenItIsPlayableAndNew) {
+    struct Case {
+        int levelNumber;
+        int progressLevel;
+        bool active;
+        const char* line;  // a line logged; empty: the level was reloaded
+    };
+    const std::vector<Case> cases{
+        {3, 5, true, "[LevelController] Level 3 from the server arrived during a run - not reloading"},
+        {3, 2, false, "[LevelController] Level 3 is ahead of the player's progress, not loading it"},
+        {2, 5, false, "[LevelController] No level reload needed. Server level: 1, Current level: 1"},
+        {0, 5, false, "[LevelController] No level reload needed. Server level: -1, Current level: 1"},
+        {kLevels + 1, kLevels + 1, false, "[LevelController] No level reload needed. Server level: 5"},
+        {INT32_MIN, 5, false, "No level reload needed"},
+        {3, 3, false, ""},
+    };
+    Build();
+    for (const Case& c : cases) {
+        levels_->LoadLevel(1);
+        LevelProgressGuard::SetProgressLevel(c.progressLevel);
+        Virelo::GameController::SetIsGameActive(c.active);
+        journal_.clear();
+        log().Clear();
+        Virelo::SaveDataController::OnLevelNumberChanged().Raise(c.levelNumber);
+        Virelo::GameController::SetIsGameActive(false);
+        if (*c.line != '\0') {
+            EXPECT_TRUE(log().Contains(c.line)) << c.levelNumber;
+            EXPECT_EQ(LevelController::CurrentLevelIndex(), 1) << c.levelNumber;
+            EXPECT_TRUE(journal_.empty()) << c.levelNumber;
+        } else {
+            EXPECT_TRUE(log().Contains("[LevelController] Reloading level from server: 2"));
+            EXPECT_EQ(LevelController::CurrentLevelIndex(), 2);
+            EXPECT_EQ(journal_.back(), "squad start Generic");  // started behind the menu
+        }
+    }
+}
+
+TEST_F(LevelControllerTest, ARunDoesNotOpenOnALevelThatFailsToLoad) {
+    database_->levels[0]->roadsData.clear();
+    Build(true);
+    Virelo::GameController::StartLevel();
+    EXPECT_FALSE(Virelo::GameController::IsGameActive());
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "There are no Roads elements in the level #0!"));
+}
+
+TEST_F(LevelControllerTest, TheFlowPlaysTheBuiltLevel) {
+    Build(true);
+    Virelo::GameController::StartLevel();
+    EXPECT_TRUE(levels_->IsLevelLoaded());
+    EXPECT_TRUE(Virelo::GameController::IsGameActive());
+    LevelProgressGuard::OnFinishReached(levels_->KeptFinish());
+    Virelo::GameController::CompleteLevel();
+    EXPECT_EQ(Virelo::GameController::StoredLevelIndex(), 1);
+}
+
+}  // namespace
+}  // namespace GameplayTest
