@@ -123,6 +123,14 @@ protected:
         return record;
     }
 
+    // A gun or character record marked as the default of its kind.
+    template <typename Record>
+    static Record Default(std::string id, std::string prefab) {
+        Record record = Named<Record>(std::move(id), std::move(prefab));
+        record.isDefault = true;
+        return record;
+    }
+
     template <typename Element>
     static Element At(std::string id, glm::vec3 position) {
         Element element;
@@ -143,12 +151,8 @@ protected:
         Virelo::RoadData road = Named<Virelo::RoadData>("road", "T Road");
         road.roadWidth = 5.0f;
         database->roadsData.push_back(road);
-        Virelo::GunData gun = Named<Virelo::GunData>("pistol", "T Gun");
-        gun.isDefault = true;
-        database->gunsData.push_back(gun);
-        Virelo::CharacterData soldier = Named<Virelo::CharacterData>("soldier", "T Character");
-        soldier.isDefault = true;
-        database->charactersData.push_back(soldier);
+        database->gunsData.push_back(Default<Virelo::GunData>("pistol", "T Gun"));
+        database->charactersData.push_back(Default<Virelo::CharacterData>("soldier", "T Character"));
         for (const char* id : {"stage_a", "stage_b", "stage_c"})
             database->bonusStages.push_back(Named<Virelo::BonusStageData>(id, "T Stage"));
         return database;

@@ -59,12 +59,8 @@ TEST_F(SkinsManagerTest, AFreedObjectIsReusedAndReleaseAllDestroysThePools) {
 
 TEST_F(SkinsManagerTest, TheFirstDefaultOfEachKindWins) {
     auto database = Database();
-    Virelo::CharacterData second = Named<Virelo::CharacterData>("ranger", "T Character");
-    second.isDefault = true;
-    database->charactersData.push_back(second);
-    Virelo::GunData otherGun = Named<Virelo::GunData>("rifle", "T Gun");
-    otherGun.isDefault = true;
-    database->gunsData.push_back(otherGun);
+    database->charactersData.push_back(Default<Virelo::CharacterData>("ranger", "T Character"));
+    database->gunsData.push_back(Default<Virelo::GunData>("rifle", "T Gun"));
     SkinsManager skins;
     skins.Init(database);
 
