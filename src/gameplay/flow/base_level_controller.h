@@ -19,7 +19,8 @@ class BaseLevelController : public Engine::Component {
     ENGINE_COMPONENT(BaseLevelController, "Virelo.BaseLevelController")
 public:
     virtual void Init() = 0;
-    // Builds the level of the index in place of the loaded one. Failed leaves no level loaded.
+    // Builds the level of the index in place of the loaded one. Failed: the level is not ready to play and
+    // the caller goes no further (a fault found after the build may leave it standing).
     virtual LevelLoadResult LoadLevel(int index) = 0;
     virtual bool IsLevelLoaded() const = 0;
     // The loaded level's index; meaningless when none is loaded.
