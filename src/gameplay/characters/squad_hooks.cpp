@@ -1,5 +1,6 @@
 #include "gameplay/characters/squad_hooks.h"
 
+#include "engine/core/startup_stages.h"
 namespace Virelo {
 
 namespace {
@@ -18,6 +19,9 @@ Hooks& State() {
     static Hooks hooks;
     return hooks;
 }
+
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "SquadHooks.ResetStatics",
+                                                   [] { SquadHooks::ResetStatics(); });
 }  // namespace
 
 std::function<std::string()>& SquadHooks::SquadGunId() {

@@ -1,5 +1,6 @@
 #include "gameplay/guns/bullet_pools.h"
 
+#include "engine/core/startup_stages.h"
 #include <memory>
 #include <unordered_map>
 
@@ -18,6 +19,9 @@ std::unordered_map<const IPool*, PoolUsers>& UserCounts() {
     static std::unordered_map<const IPool*, PoolUsers> counts;
     return counts;
 }
+
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest, "BulletPools.ResetStatics",
+                                                   [] { BulletPools::ResetStatics(); });
 }  // namespace
 
 std::string BulletPools::PoolName(std::string_view bulletPrefab) {

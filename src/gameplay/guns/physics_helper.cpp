@@ -1,5 +1,6 @@
 #include "gameplay/guns/physics_helper.h"
 
+#include "engine/core/startup_stages.h"
 #include "engine/physics/layer_mask.h"
 
 namespace Virelo {
@@ -9,6 +10,10 @@ int& Cached() {
     static int layer = -1;
     return layer;
 }
+
+const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earliest,
+                                                   "PhysicsHelper.ResetStatics",
+                                                   [] { PhysicsHelper::ResetStatics(); });
 }  // namespace
 
 int PhysicsHelper::ObstacleLayer() {
