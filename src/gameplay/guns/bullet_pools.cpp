@@ -1,8 +1,8 @@
 #include "gameplay/guns/bullet_pools.h"
 
-#include "engine/core/startup_stages.h"
 #include <memory>
 #include <unordered_map>
+#include "engine/core/startup_stages.h"
 
 #include "framework/pool/pool_extensions.h"
 #include "framework/pool/pool_manager.h"
