@@ -61,7 +61,7 @@ void CharacterBehavior::EquipGun() {
                                  data_.id);
     } else {
         gun->transform()->SetParent(gunHolder ? gunHolder.Get() : transform(), false);
-        ApplyPlacement(*gun->transform());
+        PlaceGun(*gun);
     }
     fireRate_ = GunFireRateMultiplier();
     if (hasSquad_) SquadHooks::RefreshCharacterStats()(*this);
@@ -72,11 +72,10 @@ void CharacterBehavior::EquipSquadGun() {
     EquipGun();
 }
 
-void CharacterBehavior::ApplyPlacement(Engine::Transform& weapon) {
-    const std::string& id = gun_ ? gun_->Data().id : std::string();
-    for (const WeaponPlacementData& placement : weaponPlacementData) {
-        if (placement.weaponId != id) continue;
-        placement.Apply(weapon);
+void CharacterBehavior::PlaceGun(GunBehavior& gun) {
+    Engine::Transform& weapon = *gun.transform();
+    if (FindPlacement(gun.Data().id) != nullptr) {
+        ApplyPlacement(gun.Data().id, weapon);
         return;
     }
     weapon.SetLocalPosition(glm::vec3(0.0f));

@@ -19,6 +19,7 @@
 #include "engine/routine/routine.h"
 #include "framework/tween/tween_case_handle.h"
 #include "gameplay/content/character_data.h"
+#include "gameplay/guns/i_weapon_placement_receiver.h"
 #include "gameplay/guns/weapon_placement_data.h"
 #include "gameplay/modifiers/stat_modifier.h"
 
@@ -27,7 +28,7 @@ namespace Virelo {
 class GunBehavior;
 class HealthBehavior;
 
-class CharacterBehavior : public Engine::Component {
+class CharacterBehavior : public Engine::Component, public IWeaponPlacementReceiver {
     ENGINE_COMPONENT(CharacterBehavior, "Virelo.CharacterBehavior")
 public:
     static constexpr int kObstacleLayer = 9;
@@ -53,7 +54,6 @@ public:
     virtual void Init(Engine::Transform* slot, float health);
     virtual void EquipGun();
     void EquipSquadGun();
-    void ApplyPlacement(Engine::Transform& weapon);
 
     void RefreshDamage(std::span<const StatModifier> modifiers, float minimum);
     void RefreshFireRate(std::span<const StatModifier> modifiers, float minimum);
@@ -78,6 +78,11 @@ public:
     virtual void Die();
     virtual void Dispose();
 
+    std::vector<WeaponPlacementData>& WeaponPlacements() override { return weaponPlacementData; }
+    const std::vector<WeaponPlacementData>& WeaponPlacements() const override { return weaponPlacementData; }
+    Engine::Transform* GunHolder() const override { return gunHolder.Get(); }
+    Engine::GameObject* ReceiverObject() const override { return gameObject(); }
+
     void Awake() override;
     void OnDestroy() override;
     void OnTriggerEnter(Engine::Collider* other) override;
@@ -92,6 +97,8 @@ private:
     static Engine::Ref<Engine::Transform> TransformRef(Engine::Transform* t);
     Engine::Routine FireRoutine();
     void ReleaseGun();
+    // The gun's placement entry, or the holder's origin when there is none.
+    void PlaceGun(GunBehavior& gun);
     float GunDamageMultiplier() const;
     float GunFireRateMultiplier() const;
 

@@ -273,5 +273,49 @@ TEST_F(CharacterBehaviour, HealthModifiersDamageOrHealWithinTheMaximumAndKillAtZ
     EXPECT_TRUE(character->IsRemoved());
 }
 
+TEST_F(CharacterBehaviour, WalksToANewSlotOverHalfASecondWhileFollowingTheSquad) {
+    auto* character = MakeCharacter();
+    const glm::vec3 offset(0.5f, 0.0f, 0.0f);
+    character->Follow(offset);
+    EXPECT_EQ(character->transform()->position(), glm::vec3(1.5f, 0.0f, 2.0f));
+
+    Engine::Transform* next = Engine::GameObject::Create("Next slot")->transform();
+    next->SetPosition(glm::vec3(-1.0f, 0.0f, 2.0f));
+    character->MoveToSlot(next);
+    StepSeconds(0.25);
+    character->Follow(offset);
+    EXPECT_NEAR(character->transform()->position().x, 0.5f, 0.05f);  // half way on a SineInOut blend
+    StepSeconds(0.3);
+    character->Follow(offset);
+    EXPECT_NEAR(character->transform()->position().x, -0.5f, 1e-5);
+}
+
+TEST_F(CharacterBehaviour, TakingTheSquadGunOrBeingDisposedOfPutsTheHeldGunAway) {
+    AddGun(Gun("minigun"));
+    auto* character = MakeCharacter();
+    Virelo::GunBehavior* rifle = character->Gun();
+    squadGun_ = "minigun";
+    character->EquipSquadGun();
+    EXPECT_EQ(character->Gun()->Data().id, "minigun");
+    EXPECT_EQ(rifle->transform()->parent(), nullptr);
+    EXPECT_FALSE(rifle->gameObject()->activeSelf());
+
+    Virelo::GunBehavior* minigun = character->Gun();
+    character->Dispose();
+    Step();
+    EXPECT_EQ(minigun->transform()->parent(), nullptr);
+    EXPECT_FALSE(minigun->gameObject()->activeSelf());
+}
+
+TEST_F(CharacterBehaviour, MeetsObstaclesThroughTheTriggerPass) {
+    auto* character = MakeCharacter();
+    auto* obstacle = MakeRoadObject<FakeObstacle>(9);
+    obstacle->health = 4.0f;
+    obstacle->transform()->SetPosition(slot_->position());
+    Step(2);
+    EXPECT_FLOAT_EQ(Health(character).CurrentHealth(), 6.0f);
+    EXPECT_EQ(obstacle->rammedBy, character);
+}
+
 }  // namespace
 }  // namespace GameplayTest
