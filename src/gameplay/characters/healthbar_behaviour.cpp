@@ -2,6 +2,7 @@
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "framework/tween/image_tween_cases.h"
 #include "framework/tween/ui_tween_cases.h"
 #include "gameplay/characters/i_health.h"
 
@@ -52,12 +53,36 @@ void HealthbarBehaviour::Hide() {
     });
 }
 
+float HealthbarBehaviour::FillShare() const {
+    const float max = health_->MaxHealth();
+    return max > 0.0f ? health_->CurrentHealth() / max : 0.0f;
+}
+
 void HealthbarBehaviour::Refresh() {
     if (health_ == nullptr) return;
-    const float max = health_->MaxHealth();
-    const float fill = max > 0.0f ? health_->CurrentHealth() / max : 0.0f;
+    const float fill = FillShare();
     if (Engine::Image* image = healthFillImage.Get()) image->fillAmount = fill;
     if (Engine::Image* image = maskFillImage.Get()) image->fillAmount = fill;
+}
+
+void HealthbarBehaviour::RefreshAnimated() {
+    if (hidden_ || health_ == nullptr) return;
+    const float fill = FillShare();
+    if (Engine::Image* image = healthFillImage.Get()) image->fillAmount = fill;
+    fill_.Kill();
+    if (Engine::Image* mask = maskFillImage.Get())
+        fill_ = ImageTweenCases::FillTo(mask, fill, kMaskDuration).SetEasing(Ease::Type::QuintIn);
+    Engine::CanvasGroup* group = healthBarCanvasGroup.Get();
+    if (alwaysVisible_ || group == nullptr) return;
+    if (fill < 1.0f && !shownByDamage_) {
+        shownByDamage_ = true;
+        fade_.Kill();
+        fade_ = UITweenCases::FadeTo(group, 1.0f, kDamageFadeDuration);
+    } else if (fill >= 1.0f) {
+        shownByDamage_ = false;
+        fade_.Kill();
+        fade_ = UITweenCases::FadeTo(group, 0.0f, kDamageFadeDuration);
+    }
 }
 
 void HealthbarBehaviour::HideImmediately() {

@@ -19,6 +19,8 @@ class HealthbarBehaviour : public Engine::Component {
     ENGINE_COMPONENT(HealthbarBehaviour, "Virelo.HealthbarBehaviour")
 public:
     static constexpr float kFadeDuration = 0.3f;
+    static constexpr float kMaskDuration = 0.3f;
+    static constexpr float kDamageFadeDuration = 0.5f;
 
     Engine::Ref<Engine::Transform> healthBarTransform;
     glm::vec3 healthbarOffset{0.0f, 2.0f, 0.0f};
@@ -33,19 +35,27 @@ public:
     void Hide();
     void Refresh();
     void HideImmediately();
+    // Unless hidden: the fill jumps to the health and the mask follows over 0.3 s; a bar that is not
+    // always visible fades in once when below full, and out again when full.
+    void RefreshAnimated();
 
     bool IsHidden() const { return hidden_; }
     Engine::Transform* BarTransform() const { return healthBarTransform.Get(); }
     const glm::vec3& Offset() const { return healthbarOffset; }
 
-    void OnDestroy() override { fade_.Kill(); }
+    void OnDestroy() override {
+        fade_.Kill();
+        fill_.Kill();
+    }
 
 private:
     void SetBarActive(bool active);
+    float FillShare() const;
 
     const IHealth* health_ = nullptr;
     Engine::Ref<Engine::Transform> target_;
     TweenCaseHandle fade_;
+    TweenCaseHandle fill_;
     bool alwaysVisible_ = false;
     bool initialised_ = false;
     bool shownByDamage_ = false;

@@ -34,7 +34,8 @@ bool IWeaponPlacementReceiver::IsPlacementChanged(const std::string& weaponId,
 void IWeaponPlacementReceiver::CopyPlacementsFrom(const IWeaponPlacementReceiver& other) {
     std::vector<WeaponPlacementData> copies;
     copies.reserve(other.WeaponPlacements().size());
-    for (const WeaponPlacementData& placement : other.WeaponPlacements()) copies.push_back(placement.Clone());
+    for (const WeaponPlacementData& placement : other.WeaponPlacements())
+        copies.push_back(placement.Clone());
     WeaponPlacements() = std::move(copies);
 }
 

@@ -74,5 +74,24 @@ TEST_F(HealthBehaviour, TheBarFadesOutAfterDeathAndFacesTheCamera) {
     EXPECT_FALSE(Bar(character).BarTransform()->gameObject()->activeSelf());
 }
 
+TEST_F(HealthBehaviour, AnAnimatedRefreshFadesABarThatIsNotAlwaysVisibleOutWhenFullAndInWhenHurt) {
+    auto* character = MakeCharacter();
+    Virelo::HealthbarBehaviour& bar = Bar(character);
+    HealthChanges::Damage(Health(character), 4.0f);
+    StepSeconds(0.4);
+    HealthChanges::Heal(Health(character), 4.0f);  // exactly full: the bar stays shown
+    bar.RefreshAnimated();
+    StepSeconds(0.55);
+    EXPECT_FALSE(bar.IsHidden());
+    EXPECT_FLOAT_EQ(bar.healthBarCanvasGroup->alpha, 0.0f);
+
+    HealthChanges::Damage(Health(character), 2.0f);
+    bar.RefreshAnimated();
+    EXPECT_FLOAT_EQ(bar.healthFillImage->fillAmount, 0.8f);
+    StepSeconds(0.55);
+    EXPECT_FLOAT_EQ(bar.healthBarCanvasGroup->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(bar.maskFillImage->fillAmount, 0.8f);
+}
+
 }  // namespace
 }  // namespace GameplayTest

@@ -26,7 +26,8 @@ WeaponPlacementData Placement(std::string id, glm::vec3 offset, glm::vec3 euler,
 
 TEST_F(WeaponPlacement, EquippingPutsTheGunByItsEntryOrAtTheHoldersOriginWithoutOne) {
     AddGun(Gun("minigun"));
-    auto* character = Engine::TemplateLibrary::Instantiate("Humanoid")->GetComponent<Virelo::CharacterBehavior>();
+    auto* character =
+        Engine::TemplateLibrary::Instantiate("Humanoid")->GetComponent<Virelo::CharacterBehavior>();
     character->weaponPlacementData = {Placement("other", glm::vec3(9.0f), glm::vec3(0.0f), glm::vec3(1.0f)),
                                       Placement("minigun", {0.1f, 0.2f, 0.3f}, {0, 90, 0}, glm::vec3(2.0f))};
     character->SetData(Locked("minigun"));
