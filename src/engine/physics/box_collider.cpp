@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-BoxCollider::BoxCollider(const glm::vec3& size, const glm::vec3& center) : Collider(ShapeKind::Box) {
+BoxCollider::BoxCollider(const glm::vec3& size, const glm::vec3& center) : Collider(ColliderShapeKind::Box) {
     shape_.size = size;
     shape_.center = center;
 }

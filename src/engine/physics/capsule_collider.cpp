@@ -5,7 +5,7 @@
 namespace Engine {
 
 CapsuleCollider::CapsuleCollider(float radius, float height, int direction, const glm::vec3& center)
-    : Collider(ShapeKind::Capsule) {
+    : Collider(ColliderShapeKind::Capsule) {
     shape_.radius = radius;
     shape_.height = height;
     shape_.center = center;

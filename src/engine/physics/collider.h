@@ -20,7 +20,7 @@ public:
     void SetIsTrigger(bool value);
     const glm::vec3& center() const { return shape_.center; }
     void SetCenter(const glm::vec3& value);
-    ShapeKind shapeKind() const { return shape_.kind; }
+    ColliderShapeKind shapeKind() const { return shape_.kind; }
     const LocalShape& localShape() const { return shape_; }
     // World bounds from the object's transform as it is now.
     Aabb bounds() const;
@@ -31,7 +31,7 @@ public:
     void OnDisable() override;
 
 protected:
-    explicit Collider(ShapeKind kind) { shape_.kind = kind; }
+    explicit Collider(ColliderShapeKind kind) { shape_.kind = kind; }
     // Subclasses call this after changing shape_.
     void ShapeChanged();
 

@@ -7,10 +7,10 @@
 
 namespace Engine {
 
-enum class ShapeKind : uint8_t { Box, Sphere, Capsule };
+enum class ColliderShapeKind : uint8_t { Box, Sphere, Capsule };
 
 struct LocalShape {
-    ShapeKind kind = ShapeKind::Box;
+    ColliderShapeKind kind = ColliderShapeKind::Box;
     glm::vec3 center{0.0f};
     glm::vec3 size{1.0f};  // box: full edge lengths
     float radius = 0.5f;   // sphere and capsule

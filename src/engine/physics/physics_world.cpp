@@ -90,7 +90,7 @@ void PhysicsWorld::PlaceShapes() {
         } else {
             shapes_[i] = WorldShape::From(slot.shape, Pose::Of(*slot.transform));
             proxy.bounds = shapes_[i].Bounds();
-            if (shapes_[i].kind == ShapeKind::Box && shapes_[i].axisAligned)
+            if (shapes_[i].kind == ColliderShapeKind::Box && shapes_[i].axisAligned)
                 flags |= SweepAndPrune::kAlignedBox;
         }
         proxy.flags = flags;

@@ -106,14 +106,14 @@ bool CapsuleCapsule(const WorldShape& a, const WorldShape& b) {
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
     if (a.kind > b.kind) return ShapesOverlap(b, a);
     switch (a.kind) {
-        case ShapeKind::Box:
-            if (b.kind == ShapeKind::Box) return BoxBox(a, b);
-            if (b.kind == ShapeKind::Sphere) return BoxSphere(a, b);
+        case ColliderShapeKind::Box:
+            if (b.kind == ColliderShapeKind::Box) return BoxBox(a, b);
+            if (b.kind == ColliderShapeKind::Sphere) return BoxSphere(a, b);
             return BoxCapsule(a, b);
-        case ShapeKind::Sphere:
-            if (b.kind == ShapeKind::Sphere) return SphereSphere(a, b);
+        case ColliderShapeKind::Sphere:
+            if (b.kind == ColliderShapeKind::Sphere) return SphereSphere(a, b);
             return SphereCapsule(a, b);
-        case ShapeKind::Capsule:
+        case ColliderShapeKind::Capsule:
             return CapsuleCapsule(a, b);
     }
     return false;

@@ -114,11 +114,11 @@ std::optional<ShapeRayHit> RayCapsule(const WorldShape& capsule, const glm::vec3
 std::optional<ShapeRayHit> RaycastShape(const WorldShape& shape, const glm::vec3& origin,
                                         const glm::vec3& direction, float maxDistance) {
     switch (shape.kind) {
-        case ShapeKind::Box:
+        case ColliderShapeKind::Box:
             return RayBox(shape, origin, direction, maxDistance);
-        case ShapeKind::Sphere:
+        case ColliderShapeKind::Sphere:
             return RaySphere(shape, origin, direction, maxDistance);
-        case ShapeKind::Capsule:
+        case ColliderShapeKind::Capsule:
             return RayCapsule(shape, origin, direction, maxDistance);
     }
     return std::nullopt;

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-SphereCollider::SphereCollider(float radius, const glm::vec3& center) : Collider(ShapeKind::Sphere) {
+SphereCollider::SphereCollider(float radius, const glm::vec3& center) : Collider(ColliderShapeKind::Sphere) {
     shape_.radius = radius;
     shape_.center = center;
 }

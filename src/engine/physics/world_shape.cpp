@@ -31,13 +31,13 @@ WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
     if (!shape.axisAligned) shape.axes = glm::mat3_cast(pose.rotation);
 
     switch (local.kind) {
-        case ShapeKind::Box:
+        case ColliderShapeKind::Box:
             shape.halfExtents = glm::abs(local.size * absScale) * 0.5f;
             break;
-        case ShapeKind::Sphere:
+        case ColliderShapeKind::Sphere:
             shape.radius = std::abs(local.radius) * std::max({absScale.x, absScale.y, absScale.z});
             break;
-        case ShapeKind::Capsule: {
+        case ColliderShapeKind::Capsule: {
             const int axis = std::clamp(local.direction, 0, 2);
             const float crossScale = std::max(absScale[(axis + 1) % 3], absScale[(axis + 2) % 3]);
             shape.radius = std::abs(local.radius) * crossScale;
@@ -57,7 +57,7 @@ WorldShape WorldShape::From(const LocalShape& local, const Pose& pose) {
 
 bool WorldShape::AlignedBoxBounds(const LocalShape& local, const Transform& transform, Aabb& bounds) {
     const glm::quat& rotation = transform.localRotation();
-    if (local.kind != ShapeKind::Box || transform.parent() != nullptr || rotation.x != 0.0f ||
+    if (local.kind != ColliderShapeKind::Box || transform.parent() != nullptr || rotation.x != 0.0f ||
         rotation.y != 0.0f || rotation.z != 0.0f)
         return false;
     const glm::vec3& scale = transform.localScale();
@@ -70,7 +70,7 @@ bool WorldShape::AlignedBoxBounds(const LocalShape& local, const Transform& tran
 Aabb WorldShape::Bounds() const {
     glm::vec3 extent;
     switch (kind) {
-        case ShapeKind::Box:
+        case ColliderShapeKind::Box:
             if (axisAligned) {
                 extent = halfExtents;
             } else {
@@ -78,9 +78,9 @@ Aabb WorldShape::Bounds() const {
                 extent = absAxes * halfExtents;
             }
             return Aabb{center - extent, center + extent};
-        case ShapeKind::Sphere:
+        case ColliderShapeKind::Sphere:
             return Aabb{center - glm::vec3(radius), center + glm::vec3(radius)};
-        case ShapeKind::Capsule: {
+        case ColliderShapeKind::Capsule: {
             extent = glm::abs(axes[0]) * halfLength + glm::vec3(radius);
             return Aabb{center - extent, center + extent};
         }

@@ -28,7 +28,7 @@ struct Pose {
 };
 
 struct WorldShape {
-    ShapeKind kind = ShapeKind::Box;
+    ColliderShapeKind kind = ColliderShapeKind::Box;
     bool axisAligned = true;  // box axes are the world axes, so the bounds are the box
     glm::vec3 center{0.0f};
     glm::mat3 axes{1.0f};

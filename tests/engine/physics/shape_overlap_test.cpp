@@ -13,26 +13,26 @@
 namespace EngineTest {
 namespace {
 
+using Engine::ColliderShapeKind;
 using Engine::LocalShape;
 using Engine::Pose;
-using Engine::ShapeKind;
 using Engine::WorldShape;
 
 LocalShape Box(glm::vec3 size = glm::vec3(1.0f)) {
     LocalShape shape;
-    shape.kind = ShapeKind::Box;
+    shape.kind = ColliderShapeKind::Box;
     shape.size = size;
     return shape;
 }
 LocalShape Sphere(float radius) {
     LocalShape shape;
-    shape.kind = ShapeKind::Sphere;
+    shape.kind = ColliderShapeKind::Sphere;
     shape.radius = radius;
     return shape;
 }
 LocalShape Capsule(float radius, float height, int direction) {
     LocalShape shape;
-    shape.kind = ShapeKind::Capsule;
+    shape.kind = ColliderShapeKind::Capsule;
     shape.radius = radius;
     shape.height = height;
     shape.direction = direction;

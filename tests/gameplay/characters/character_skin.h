@@ -1,5 +1,4 @@
-// Gives a test character a drawn body with the shared material. Its own file, because the shape
-// renderer's header and the colliders' headers cannot meet in one translation unit.
+// Gives a test character a drawn body with the shared material.
 #pragma once
 
 #include <memory>
