@@ -1,0 +1,33 @@
+// The state every pickup shares: its data, whether it was picked, its collect delay, and the flag it was
+// spawned with (kept for callers; nothing reads it). It moves with the road while on it.
+#pragma once
+
+#include "engine/core/component.h"
+#include "gameplay/drops/i_dropable_item.h"
+
+namespace Virelo {
+
+class BaseDropBehaviour : public Engine::Component, public IDropableItem {
+public:
+    const DropData& Data() const override { return data_; }
+    bool IsPicked() const override { return picked_; }
+    Engine::GameObject* Object() const override { return gameObject(); }
+    bool CanPickUp(const CharacterBehavior& /*character*/) const override { return true; }
+    bool Flag() const { return flag_; }
+    float CollectDelay() const { return collectDelay_; }
+
+protected:
+    void Store(const DropData& data, float collectDelay, bool flag);
+    void MoveWithRoad();
+    void StopMovingWithRoad();
+
+    DropData data_;
+    float collectDelay_ = 0.0f;
+    bool picked_ = false;
+    bool flag_ = false;
+
+private:
+    bool onRoad_ = false;
+};
+
+}  // namespace Virelo
