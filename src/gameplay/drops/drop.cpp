@@ -39,7 +39,8 @@ void Drop::Init(const DropableItemSettings& settings) {
 }
 
 void Drop::Unload() {
-    for (const std::unique_ptr<IDropItem>& provider : Statics().providers) provider->Release();
+    for (const std::unique_ptr<IDropItem>& provider : Statics().providers)
+        provider->Release();
     Statics().providers.clear();
 }
 
@@ -82,7 +83,8 @@ Engine::GameObject* Drop::Spawn(const DropData& data, const glm::vec3& position,
 
     const glm::vec3 jitter = Engine::PlatformServices::Random().InsideUnitSphere();
     Engine::Transform* t = object->transform();
-    t->SetPosition(position + glm::vec3(kStartJitter * jitter.x, animation->offsetY, kStartJitter * jitter.z));
+    t->SetPosition(position +
+                   glm::vec3(kStartJitter * jitter.x, animation->offsetY, kStartJitter * jitter.z));
     t->SetLocalScale(glm::vec3(1.0f));
     t->SetEulerAngles(eulerAngles);
     object->SetActive(true);

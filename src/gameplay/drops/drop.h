@@ -38,8 +38,9 @@ public:
     static IDropItem* GetProvider(DropableItemType type);
     static const DropableItemSettings::DropAnimation* GetAnimation(DropFallingStyle style);
 
-    static Engine::GameObject* Spawn(const DropData& data, const glm::vec3& position, const glm::vec3& eulerAngles,
-                                     DropFallingStyle style, float collectDelay, bool flag = false);
+    static Engine::GameObject* Spawn(const DropData& data, const glm::vec3& position,
+                                     const glm::vec3& eulerAngles, DropFallingStyle style, float collectDelay,
+                                     bool flag = false);
 
     static const std::vector<std::unique_ptr<IDropItem>>& Providers();
     static void ResetStatics();

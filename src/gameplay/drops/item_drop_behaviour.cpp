@@ -5,8 +5,8 @@
 #include "framework/audio/audio_controller.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/easing/ease.h"
-#include "framework/tween/tween.h"
 #include "framework/tween/transform_tween_cases.h"
+#include "framework/tween/tween.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/drops/currency_drop_item.h"
 #include "gameplay/drops/drop_hooks.h"
@@ -108,7 +108,8 @@ void ItemDropBehaviour::PayMoney(CharacterBehavior* character) const {
     if (currency == nullptr) return;  // a custom money provider may serve a currency the game lacks
     CurrencyController::Add(data_.currencyType, data_.amount);
     if (character != nullptr) character->PlayMoneyPickup();
-    if (AudioClips* clips = AudioController::AudioClips()) PlayClip(clips->Named(currency->Data().pickUpSound), 1.0f);
+    if (AudioClips* clips = AudioController::AudioClips())
+        PlayClip(clips->Named(currency->Data().pickUpSound), 1.0f);
 }
 
 void ItemDropBehaviour::Despawn() {
