@@ -21,10 +21,13 @@
 #include "framework/particles/particles_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
+#include "gameplay/content/dropable_item_settings.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/drops/drop.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_data.h"
 #include "gameplay/flow/game_pages.h"
+#include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_seams.h"
 #include "gameplay/progress/currency_hooks_installer.h"
@@ -47,6 +50,19 @@ std::shared_ptr<LevelsDatabase> LoadLevels() {
         Engine::Debug::LogErrorf("[Game] The levels cannot be read: {}", error.what());
         return nullptr;
     }
+}
+
+// The drop settings fill the controller's drop slots; unreadable settings leave drops off, with a message.
+void InstallDrops() {
+    std::shared_ptr<DropableItemSettings> settings;
+    try {
+        settings = DropableItemSettings::Load();
+    } catch (const Engine::ContentError& error) {
+        Engine::Debug::LogErrorf("[Game] The drop settings cannot be read: {}", error.what());
+        return;
+    }
+    GameSceneSeams::Installed().dropInit = [settings] { Drop::Init(*settings); };
+    GameSceneSeams::Installed().dropUnload = [] { Drop::Unload(); };
 }
 
 // Until the gameplay camera follows the squad, the scene camera takes the level's preset as seen from
@@ -116,6 +132,7 @@ void BuildGameScene() {
     object->AddComponent<ParticlesController>();
     object->AddComponent<FloatingTextController>();
     RegisterLevelTemplates();
+    InstallDrops();
     object->AddComponent<LevelController>()->database = LoadLevels();
     object->AddComponent<RunDebugKeys>();
     auto* controller = object->AddComponent<GameController>();

@@ -110,9 +110,6 @@ std::vector<Look> Looks() {
         {"Gun Blaster",
          Role::Plain,
          {{ShapeKind::Box, {0, 0, 0.2f}, {0.14f, 0.14f, 0.4f}, {0.3f, 0.8f, 0.9f, 1}}}},
-        {"Heal Pickup",
-         Role::Placed,
-         {{ShapeKind::Sphere, {0, 0.3f, 0}, {0.5f, 0.5f, 0.5f}, {0.95f, 0.30f, 0.45f, 1}}}},
     };
 }
 
