@@ -11,6 +11,8 @@
 #include "framework/startup/init_module_registry.h"
 #include "framework/startup/project_init_settings.h"
 #include "framework/ui/ui_controller.h"
+#include "gameplay/drops/drop.h"
+#include "gameplay/drops/i_dropable_item.h"
 #include "gameplay/flow/game_controller.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
@@ -64,6 +66,21 @@ TEST_F(GameSceneTest, TheStandInLevelsKeysFailAndCompleteTheRun) {
     StepSeconds(0.5);
     EXPECT_TRUE(UIController::IsPageVisible<UIComplete>());
     EXPECT_EQ(GameController::StoredLevelIndex(), 1) << "a counted win";
+}
+
+TEST_F(GameSceneTest, TheSceneServesEveryAuthoredDropWithAPickupThatFalls) {
+    const DropData drops[] = {{DropableItemType::Money, CurrencyType::Money, 1},
+                              {DropableItemType::Money, CurrencyType::RewardPoints, 1},
+                              {DropableItemType::Heal, CurrencyType::Money, 5}};
+    for (const DropFallingStyle style : {DropFallingStyle::Default, DropFallingStyle::Bonus}) {
+        for (const DropData& data : drops) {
+            Engine::GameObject* object = Drop::Spawn(data, glm::vec3(0.0f), glm::vec3(0.0f), style, -1.0f);
+            ASSERT_NE(object, nullptr) << static_cast<int>(data.dropType);
+            EXPECT_NE(object->GetComponent<IDropableItem>(), nullptr);
+        }
+    }
+    StepSeconds(1.0);
+    EXPECT_FALSE(log().Contains(Engine::LogLevel::Error, "Drop"));
 }
 
 }  // namespace
