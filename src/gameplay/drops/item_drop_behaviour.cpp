@@ -32,6 +32,7 @@ void ItemDropBehaviour::Init(const DropData& data, float collectDelay, bool flag
     squadCleared_ = DropHooks::SubscribeSquadCleared()([self] {
         if (ItemDropBehaviour* drop = self.Get()) drop->Despawn();
     });
+    inPlay_ = true;
     MoveWithRoad();
 }
 
@@ -61,7 +62,7 @@ void ItemDropBehaviour::OnLanded() {
 }
 
 void ItemDropBehaviour::Pickup(CharacterBehavior& character, bool animated) {
-    if (picked_) return;
+    if (picked_ || !inPlay_) return;    // a despawned pickup waits in its pool; an obstacle may still ask
     if (character.IsRemoved()) return;  // a dead character's body still has its collider
     picked_ = true;
     KillTweens();
@@ -92,6 +93,7 @@ void ItemDropBehaviour::Collect() {
     Despawn();
     switch (data_.dropType) {
         case DropableItemType::Heal:
+            if (data_.amount <= 0) break;  // a heal never hurts
             DropHooks::HealAll()(data_.amount);
             if (AudioClips* clips = AudioController::AudioClips()) PlayClip(clips->heal, kHealVolume);
             break;
@@ -113,6 +115,7 @@ void ItemDropBehaviour::PayMoney(CharacterBehavior* character) const {
 }
 
 void ItemDropBehaviour::Despawn() {
+    inPlay_ = false;
     squadCleared_.Reset();
     KillTweens();
     gameObject()->SetActive(false);

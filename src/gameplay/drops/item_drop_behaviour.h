@@ -55,6 +55,7 @@ private:
     TweenCaseHandle flight_;
     Engine::Ref<CharacterBehavior> character_;
     Engine::Subscription squadCleared_;
+    bool inPlay_ = false;
 };
 
 }  // namespace Virelo

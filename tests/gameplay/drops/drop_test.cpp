@@ -88,6 +88,15 @@ TEST_F(DropTest, AHealPickupHealsTheSquadAndPlaysTheHealSoundQuietly) {
     EXPECT_EQ(Volumes(), std::vector<float>{0.35f});
 }
 
+TEST_F(DropTest, AHealOfNoAmountHealsNobody) {
+    ItemDropBehaviour* drop = Spawn(Heal(-4));
+    StepSeconds(kFallTime + 0.05);
+    drop->Pickup(*Character(), true);
+    StepSeconds(0.25);
+    EXPECT_TRUE(heals.empty());
+    EXPECT_FALSE(OnRoad(*drop));
+}
+
 TEST_F(DropTest, AnItemIsPaidOnceAndAPickupThatIsNotAnimatedPaysNothing) {
     ItemDropBehaviour* twice = Spawn(Money(4));
     ItemDropBehaviour* quiet = Spawn(Money(7));
@@ -157,6 +166,16 @@ TEST_F(DropTest, ARemovedCharacterCannotPickUp) {
     EXPECT_FALSE(drop->IsPicked());
     EXPECT_TRUE(OnRoad(*drop));
     EXPECT_TRUE(TriggerOn(*drop));
+}
+
+TEST_F(DropTest, APickupBackInItsPoolCannotBePickedUpOrPaid) {
+    ItemDropBehaviour* drop = Spawn(Money(5));
+    StepSeconds(kFallTime + 0.05);
+    squadCleared.Raise();
+    drop->Pickup(*Character(), true);  // an obstacle's automatic pickup after the reset
+    StepSeconds(0.3);
+    EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::Money), 0);
+    EXPECT_FALSE(OnRoad(*drop));
 }
 
 TEST_F(DropTest, APickupWhoseCharacterIsDestroyedInFlightStillPaysWithoutTheParticle) {
