@@ -219,8 +219,9 @@ TEST_F(DropTest, ASpawnThatCannotBeServedLogsAndGivesNothing) {
 TEST_F(DropTest, ProvidersAreSearchedInRegistrationOrder) {
     Virelo::DropableItemSettings settings = Settings();
     settings.customDropItems.push_back({DropableItemType::Money, kGem});
+    settings.customDropItems.push_back({DropableItemType::Heal, kGem});  // shares a template, never reached
     Drop::Init(settings);
-    ASSERT_EQ(Drop::Providers().size(), 3u) << "a second Init replaces the providers of the first";
+    ASSERT_EQ(Drop::Providers().size(), 4u) << "a second Init replaces the providers of the first";
     ItemDropBehaviour* drop = Spawn(Money(2, CurrencyType::RewardPoints));
     ASSERT_NE(drop, nullptr);
     EXPECT_EQ(drop->gameObject()->name().rfind(kGem, 0), 0u) << drop->gameObject()->name();
@@ -231,12 +232,21 @@ TEST_F(DropTest, ProvidersAreSearchedInRegistrationOrder) {
         << "it pays the currency it names";
 }
 
+TEST_F(DropTest, TwoDropTypesMayShareATemplate) {
+    Virelo::DropableItemSettings settings = Settings();
+    settings.customDropItems = {{DropableItemType::Heal, kGem}, {DropableItemType::Money, kGem}};
+    Drop::Init(settings);
+    EXPECT_NE(Spawn(Heal(1)), nullptr);
+    EXPECT_NE(Spawn(Money(1)), nullptr);
+    EXPECT_FALSE(log().Contains(Engine::LogLevel::Error, "[Pool]"));
+}
+
 TEST_F(DropTest, UnloadReleasesTheCustomPoolsAndEndsEveryPickup) {
     ItemDropBehaviour* medkit = Spawn(Heal(2));
     ASSERT_NE(medkit, nullptr);
     Drop::Unload();
     EXPECT_TRUE(Drop::Providers().empty());
-    EXPECT_FALSE(Virelo::PoolManager::HasPool(kMedkit));
+    EXPECT_FALSE(Virelo::PoolManager::HasPool(std::string(kMedkit) + " Heal Drop"));
     StepSeconds(1.0);  // the destroyed pickup's tweens and subscription are gone with it
     squadCleared.Raise();
     EXPECT_EQ(Drop::Spawn(Heal(2), glm::vec3(0.0f), glm::vec3(0.0f), DropFallingStyle::Default, -1.0f),
