@@ -140,7 +140,9 @@ CharacterBehavior* PlayerBehavior::CreateDefaultCharacter(CharacterType type) {
         return nullptr;
     }
     // The pools instantiate the template only; the record comes from the database.
-    for (const CharacterData& data : objects->Database()->charactersData) {
+    const LevelsDatabase* database = objects->Database();
+    if (database == nullptr) return character;
+    for (const CharacterData& data : database->charactersData) {
         if (data.isDefault && data.characterType == type) {
             character->SetData(data);
             break;
