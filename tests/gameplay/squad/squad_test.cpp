@@ -1,5 +1,6 @@
 // The squad over real characters, guns from the level object pools and the game flow's pages.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,8 @@ TEST_F(Squad, AHealthModifierThatKillsEveryoneEndsTheRunOnce) {
     squad_->ApplyHealthModifier(StatModifier(Virelo::OperationType::Minus, 1000.0f));
     EXPECT_TRUE(squad_->Characters().empty());
     EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "open UIGameOver"), 1);
+    StepSeconds(0.2);  // the centre recomputed from the adds finds nobody
+    EXPECT_TRUE(std::isfinite(squad_->CentreOffset()));
 }
 
 TEST_F(Squad, ChangingTheGunSkipsUnknownIdsAndGunLockedCharacters) {
