@@ -1,6 +1,7 @@
 #include "gameplay/squad/player_behavior.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -15,6 +16,7 @@
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/squad/squad_changes.h"
 
 namespace Virelo {
@@ -254,6 +256,26 @@ void PlayerBehavior::RemoveCharacter(CharacterBehavior& character) {
     characters_.insert(characters_.begin() + static_cast<std::ptrdiff_t>(index), moving);
     if (CharacterBehavior* c = moving.Get()) c->MoveToSlot(SlotFor(index));
     DelayRecompute(kGapRecomputeDelay);
+}
+
+void PlayerBehavior::ResizeSquad(OperationType operation, float value) {
+    const float result =
+        std::nearbyint(BoosterHelper::Apply(operation, static_cast<float>(characters_.size()), value));
+    size_t target = 1;
+    if (std::isfinite(result) && result >= 2.0f)
+        target = static_cast<size_t>(std::min(result, static_cast<float>(characterPositions.size())));
+    target = std::max<size_t>(target, 1);
+    while (characters_.size() < target) {
+        CharacterBehavior* added = CreateDefaultCharacter(CharacterType::Humanoid);
+        if (added == nullptr) return;  // no default: nothing more can be added
+        AddCharacter(added);
+    }
+    while (characters_.size() > target) {
+        const size_t before = characters_.size();
+        if (CharacterBehavior* last = characters_.back().Get()) last->Die();
+        // A character that cannot die (or is gone) leaves the list here, so the loop always ends.
+        if (characters_.size() == before) characters_.pop_back();
+    }
 }
 
 void PlayerBehavior::DelayRecompute(float delay) {

@@ -57,6 +57,9 @@ public:
     void RemoveCharacter(CharacterBehavior& character);
     // A new default character of that kind, or null (logged) when there is none.
     CharacterBehavior* CreateDefaultCharacter(CharacterType type);
+    // The squad grows or shrinks to the count a numerical booster makes of it (operation and value applied
+    // to the current count): rounded half to even, at least 1, at most the number of slots.
+    void ResizeSquad(OperationType operation, float value);
     void ChangeGun(const std::string& gunId, const Engine::Object* source);
 
     void AddDamageModifier(const StatModifier& modifier);

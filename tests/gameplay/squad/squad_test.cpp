@@ -193,6 +193,26 @@ TEST_F(Squad, AHealthModifierThatKillsEveryoneEndsTheRunOnce) {
     EXPECT_TRUE(std::isfinite(squad_->CentreOffset()));
 }
 
+TEST_F(Squad, ResizingRoundsHalfToEvenAndStaysBetweenOneAndTheSlots) {
+    using Virelo::OperationType;
+    struct Case {
+        OperationType operation;
+        float value;
+        size_t count;
+    };
+    // From 2 characters, with 3 slots.
+    for (const Case& c : {Case{OperationType::Plus, 0.5f, 2}, Case{OperationType::Plus, 1.5f, 3},
+                          Case{OperationType::Multiply, 10.0f, 3}, Case{OperationType::Minus, 2.0f, 1},
+                          Case{OperationType::Divide, 0.0f, 1}, Case{OperationType::Minus, 0.5f, 2}}) {
+        SCOPED_TRACE(c.value);
+        squad_->ResetSquad();
+        Fill(2);
+        squad_->ResizeSquad(c.operation, c.value);
+        EXPECT_EQ(squad_->Characters().size(), c.count);
+    }
+    EXPECT_TRUE(journal_.empty()) << "a resize never ends the run";
+}
+
 TEST_F(Squad, ChangingTheGunSkipsUnknownIdsAndGunLockedCharacters) {
     Fill(1);
     squad_->AddCharacter(squad_->CreateDefaultCharacter(CharacterType::Generic));
