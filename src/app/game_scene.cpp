@@ -4,6 +4,7 @@
 #include "app/game_page_layouts.h"
 #include "app/level_templates.h"
 #include "app/run_debug_keys.h"
+#include "app/squad_parts.h"
 #include "app/ui_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav_reader.h"
@@ -133,6 +134,8 @@ void BuildGameScene() {
     object->AddComponent<FloatingTextController>();
     RegisterLevelTemplates();
     InstallDrops();
+    SquadParts::RegisterBullet();
+    SquadParts::BuildSquad();
     object->AddComponent<LevelController>()->database = LoadLevels();
     object->AddComponent<RunDebugKeys>();
     auto* controller = object->AddComponent<GameController>();

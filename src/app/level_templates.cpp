@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/placed_shape.h"
+#include "app/squad_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/render/material.h"
@@ -27,7 +28,7 @@ struct Part {
     Color colour;
 };
 
-enum class Role { Placed, Stage, Plain };
+enum class Role { Placed, Stage, Plain, Humanoid, GunCharacter, Gun };
 
 struct Look {
     std::string_view name;
@@ -90,25 +91,25 @@ std::vector<Look> Looks() {
           {ShapeKind::Box, {1.6f, 1.5f, 18}, {1, 3, 1}, {0.40f, 0.60f, 0.95f, 1}},
           {ShapeKind::Box, {0, 0.6f, 26}, {1.2f, 1.2f, 1.2f}, kGold}}},
         {"Character Soldier",
-         Role::Plain,
+         Role::Humanoid,
          {{ShapeKind::Capsule, {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f}, {0.20f, 0.45f, 0.85f, 1}}}},
         {"Character Ranger",
-         Role::Plain,
+         Role::Humanoid,
          {{ShapeKind::Capsule, {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f}, {0.20f, 0.70f, 0.55f, 1}}}},
         {"Character Drone",
-         Role::Plain,
+         Role::GunCharacter,
          {{ShapeKind::Sphere, {0, 1.2f, 0}, {0.7f, 0.4f, 0.7f}, {0.70f, 0.70f, 0.80f, 1}}}},
         {"Gun Pistol",
-         Role::Plain,
+         Role::Gun,
          {{ShapeKind::Box, {0, 0, 0.15f}, {0.1f, 0.1f, 0.3f}, {0.2f, 0.2f, 0.2f, 1}}}},
         {"Gun Rifle",
-         Role::Plain,
+         Role::Gun,
          {{ShapeKind::Box, {0, 0, 0.3f}, {0.1f, 0.1f, 0.6f}, {0.3f, 0.25f, 0.2f, 1}}}},
         {"Gun Shotgun",
-         Role::Plain,
+         Role::Gun,
          {{ShapeKind::Box, {0, 0, 0.25f}, {0.16f, 0.12f, 0.5f}, {0.45f, 0.3f, 0.2f, 1}}}},
         {"Gun Blaster",
-         Role::Plain,
+         Role::Gun,
          {{ShapeKind::Box, {0, 0, 0.2f}, {0.14f, 0.14f, 0.4f}, {0.3f, 0.8f, 0.9f, 1}}}},
     };
 }
@@ -118,6 +119,9 @@ void Register(const Look& look) {
     Engine::TemplateLibrary::Register(std::string(look.name), [look](Engine::GameObject* root) {
         if (look.role == Role::Placed) root->AddComponent<PlacedShape>();
         if (look.role == Role::Stage) root->AddComponent<BonusStageBehavior>();
+        if (look.role == Role::Humanoid || look.role == Role::GunCharacter)
+            SquadParts::AddCharacterBody(root, look.role == Role::Humanoid);
+        if (look.role == Role::Gun) SquadParts::AddGun(root);
         const std::string name(look.name);
         for (const Part& part : look.parts) {
             Engine::GameObject* shape = Engine::GameObject::Create(name + " Shape", root->transform());

@@ -11,9 +11,12 @@
 #include "framework/startup/init_module_registry.h"
 #include "framework/startup/project_init_settings.h"
 #include "framework/ui/ui_controller.h"
+#include "gameplay/characters/character_behavior.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/drops/i_dropable_item.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/guns/gun_behavior.h"
+#include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -53,6 +56,20 @@ TEST_F(GameSceneTest, TheMenuShowsAfterLoadingAndPlayOpensARun) {
     EXPECT_TRUE(GameController::IsGameActive());
     EXPECT_TRUE(UIController::IsPageVisible<UIGame>());
     EXPECT_TRUE(log().Contains("[GameController] Started level 1"));
+}
+
+TEST_F(GameSceneTest, ARunStartsWithTheDefaultCharacterArmedOnTheRoad) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    Step();
+    const PlayerBehavior* squad = PlayerBehavior::Instance();
+    ASSERT_NE(squad, nullptr);
+    ASSERT_EQ(squad->Characters().size(), 1u);
+    const CharacterBehavior* lead = squad->LeadCharacter();
+    EXPECT_EQ(lead->Data().id, "character_soldier");
+    ASSERT_NE(lead->Gun(), nullptr);
+    EXPECT_EQ(lead->Gun()->Data().id, "gun_pistol");
+    EXPECT_EQ(lead->transform()->position(), glm::vec3(0.0f, 0.0f, 5.0f)) << "on the level's spawn point";
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(GameSceneTest, TheStandInLevelsKeysFailAndCompleteTheRun) {

@@ -1,0 +1,27 @@
+// The squad's scene parts: character bodies and guns added to the content templates, the bullet
+// template, and the player object with its slots and its target detector.
+#pragma once
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Virelo {
+
+class PlayerBehavior;
+
+class SquadParts {
+public:
+    static constexpr const char* kBulletTemplate = "Squad Bullet";
+    static constexpr int kSlotCount = 12;
+
+    // Health, a trigger body, a gun holder and the character component, on a character template's root.
+    static void AddCharacterBody(Engine::GameObject* root, bool humanoid);
+    // The gun component with its shoot point, on a gun template's root.
+    static void AddGun(Engine::GameObject* root);
+    static void RegisterBullet();
+    // The player object, its seams into the level controller installed.
+    static PlayerBehavior* BuildSquad();
+};
+
+}  // namespace Virelo
