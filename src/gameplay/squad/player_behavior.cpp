@@ -12,6 +12,7 @@
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/characters/squad_hooks.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/drops/drop_hooks.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/level/level_controller.h"
@@ -115,6 +116,13 @@ void PlayerBehavior::InstallSeams() {
     };
     seams.squadSetMovingSideways = [self](bool sideways) {
         if (self) self->SetMovingSideways(sideways);
+    };
+    // Pickups heal the squad and leave the road, unpaid, when it is reset.
+    DropHooks::HealAll() = [self](int amount) {
+        if (self) SquadChanges::HealAll(*self, static_cast<float>(amount));
+    };
+    DropHooks::SubscribeSquadCleared() = [](DropHooks::SquadClearedHandler handler) {
+        return OnAnySquadCleared().Subscribe(std::move(handler));
     };
 }
 

@@ -7,7 +7,10 @@
 
 #include "gameplay/building/skins_manager.h"
 #include "gameplay/characters/character_test.h"
+#include "gameplay/characters/health_behavior.h"
+#include "gameplay/characters/health_changes.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/drops/drop_hooks.h"
 #include "gameplay/flow/flow_fakes.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/level/level_controller.h"
@@ -317,8 +320,13 @@ TEST_F(Squad, ResettingDisposesEveryoneEmptiesTheListsAndTellsListeners) {
     int cleared = 0;
     const Engine::Subscription subscription = squad_->OnSquadCleared().Subscribe([&] { ++cleared; });
 
+    int pickupsCleared = 0;  // what the drops on the road hear
+    const Engine::Subscription pickups =
+        Virelo::DropHooks::SubscribeSquadCleared()([&] { ++pickupsCleared; });
+
     squad_->ResetSquad();
     Step();
+    EXPECT_EQ(pickupsCleared, 1);
     EXPECT_TRUE(first.IsNull());
     EXPECT_TRUE(squad_->Characters().empty());
     EXPECT_TRUE(squad_->DamageModifiers().empty());
@@ -326,6 +334,20 @@ TEST_F(Squad, ResettingDisposesEveryoneEmptiesTheListsAndTellsListeners) {
     EXPECT_EQ(squad_->GunId(), "rifle");
     EXPECT_FALSE(detector_->gameObject()->activeSelf());
     EXPECT_EQ(cleared, 1);
+}
+
+TEST_F(Squad, AHealPickupHealsEveryCharacterThroughTheDropHook) {
+    Fill(2);
+    for (size_t i = 0; i < 2; ++i) {
+        Virelo::HealthBehavior& health = *At(i)->healthBehavior.Get();
+        Virelo::HealthChanges::Damage(health, health.MaxHealth() / 2.0f);
+        ASSERT_LT(health.CurrentHealth(), health.MaxHealth());
+    }
+    Virelo::DropHooks::HealAll()(static_cast<int>(std::ceil(At(0)->healthBehavior.Get()->MaxHealth())));
+    for (size_t i = 0; i < 2; ++i) {
+        const Virelo::HealthBehavior& health = *At(i)->healthBehavior.Get();
+        EXPECT_FLOAT_EQ(health.CurrentHealth(), health.MaxHealth()) << "healed up to the maximum";
+    }
 }
 
 TEST_F(Squad, AReviveNeedsAContinueAndKeepsModifiersGunAndFiring) {
