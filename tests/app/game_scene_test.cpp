@@ -2,15 +2,12 @@
 // level, and its keys fail and complete the run through the real pages.
 #include <gtest/gtest.h>
 
-#include "app/build_list.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/text/text_service.h"
 #include "engine/ui/text.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
 #include "framework/ui/ui_controller.h"
+#include "game_start_test.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/drops/i_dropable_item.h"
@@ -21,18 +18,15 @@
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
 #include "screens/pages/ui_main_menu.h"
-#include "support/test_world.h"
 
 namespace Virelo {
 namespace {
 
-class GameSceneTest : public EngineTest::WorldTest {
+class GameSceneTest : public GameStartTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(Engine::TextService::Init().ok);
-        InitModuleRegistry::RegisterFrameworkModules();
-        tw().world().SetBuildList(BuildList(ProjectInitSettings::Load()));
-        tw().world().LoadSceneNow(0);
+        StartTheGame();
+        if (HasFatalFailure()) return;
         StepSeconds(3.0);
     }
 

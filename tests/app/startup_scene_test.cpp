@@ -4,30 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "app/build_list.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
-#include "engine/text/text_service.h"
 #include "engine/ui/text.h"
 #include "framework/loading/game_loading.h"
 #include "framework/loading/loading_graphics.h"
-#include "framework/startup/init_module_registry.h"
 #include "framework/startup/initializer.h"
-#include "framework/startup/project_init_settings.h"
 #include "framework/tween/tween.h"
-#include "support/test_world.h"
+#include "game_start_test.h"
 
 namespace Virelo {
 namespace {
 
-class StartupSceneTest : public EngineTest::WorldTest {
+class StartupSceneTest : public GameStartTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(Engine::TextService::Init().ok);
-        InitModuleRegistry::RegisterFrameworkModules();
-        tw().world().SetBuildList(BuildList(ProjectInitSettings::Load()));
-        tw().world().LoadSceneNow(0);
-    }
+    void SetUp() override { StartTheGame(); }
 };
 
 TEST_F(StartupSceneTest, LoadsTheGameSceneAndTheLoadingScreenFadesAway) {

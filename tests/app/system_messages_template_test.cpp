@@ -6,33 +6,27 @@
 #include <memory>
 #include <string>
 
-#include "app/build_list.h"
 #include "app/system_messages_template.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sdl_video.h"
-#include "engine/text/text_service.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "framework/startup/init_module_registry.h"
 #include "framework/startup/initializer.h"
-#include "framework/startup/project_init_settings.h"
 #include "framework/system_message/system_message.h"
-#include "support/test_world.h"
+#include "game_start_test.h"
 
 namespace Virelo {
 namespace {
 
-class SystemMessagesTemplateTest : public EngineTest::WorldTest {
+class SystemMessagesTemplateTest : public GameStartTest {
 protected:
     void StartGame() {
-        ASSERT_TRUE(Engine::TextService::Init().ok);
-        InitModuleRegistry::RegisterFrameworkModules();
-        tw().world().SetBuildList(BuildList(ProjectInitSettings::Load()));
-        tw().world().LoadSceneNow(0);
+        StartTheGame();
+        if (HasFatalFailure()) return;
         Step();
     }
     static bool ToastShown() {
