@@ -1,6 +1,6 @@
-// The game scene: the camera and a plain road, the root canvas with the page controller and its five
-// pages, the music, and the controller object with the game flow, the upgrades and the stand-in level
-// controller. Building it also installs the pages, the account and the currency hooks the flow reaches.
+// The game scene: the camera, the root canvas with the page controller and its five pages, the music, the
+// squad, and the controller object with the game flow, the upgrades, the level controller and the run's
+// debug keys. Building it also installs the pages, the account and the currency hooks the flow reaches.
 #pragma once
 
 namespace Virelo {

@@ -1,5 +1,5 @@
-// The shipped game scene: after the loading screen the main menu shows, play opens a run of the stand-in
-// level, and its keys fail and complete the run through the real pages.
+// The shipped game scene: after the loading screen the main menu shows, play opens a run of the stored
+// level, and the debug keys fail and complete the run through the real pages.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -66,7 +66,7 @@ TEST_F(GameSceneTest, ARunStartsWithTheDefaultCharacterArmedOnTheRoad) {
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 
-TEST_F(GameSceneTest, TheStandInLevelsKeysFailAndCompleteTheRun) {
+TEST_F(GameSceneTest, TheDebugKeysFailAndCompleteTheRun) {
     GameController::StartLevel();
     Press(Engine::KeyCode::F);
     StepSeconds(0.5);

@@ -18,7 +18,7 @@ enum class KeyCode {
     DownArrow,
     Home,
     End,
-    // Letters the game binds (pause, and the stand-in level's fail and complete).
+    // Letters the game binds (pause, and the debug keys that fail and complete a run).
     C,
     F,
     P,
