@@ -9,8 +9,10 @@
 
 namespace Engine {
 namespace {
-// Keeps exact multiples of the frame step from waiting one frame too long because of rounding.
-constexpr double kTimeTolerance = 1e-9;
+// Keeps exact multiples of the frame step from waiting one frame too long because of rounding. Game code
+// passes durations as floats (1.0f / 10 is 0.1000000015), so the tolerance covers float precision at
+// a few seconds, not only double rounding; a microsecond is far below any frame step.
+constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {

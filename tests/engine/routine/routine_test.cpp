@@ -90,8 +90,10 @@ TEST_P(RoutineSecondsTest, ResumesOnTheFirstFrameAtOrPastTheWait) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, RoutineSecondsTest,
-                         ::testing::Values(SecondsCase{0.3, 1.0, 1.0f, false, 4},   // 0.3 0.6 0.9 1.2
-                                           SecondsCase{0.1, 0.5, 1.0f, false, 5},   // exact multiple
+                         ::testing::Values(SecondsCase{0.3, 1.0, 1.0f, false, 4},  // 0.3 0.6 0.9 1.2
+                                           SecondsCase{0.1, 0.5, 1.0f, false, 5},  // exact multiple
+                                           // a float wait (1.0f / 10) at 60 steps per second: 6 frames
+                                           SecondsCase{1.0 / 60.0, 1.0f / 10.0f, 1.0f, false, 6},
                                            SecondsCase{0.1, 0.5, 0.5f, false, 10},  // half speed
                                            SecondsCase{0.1, 0.5, 0.0f, false, -1},  // scale 0 never
                                            SecondsCase{0.1, 0.5, 0.0f, true, 5},    // real time runs on
