@@ -24,6 +24,7 @@
 #include "framework/upgrades/upgrades_controller.h"
 #include "gameplay/content/dropable_item_settings.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/content/movement_mode_database.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_data.h"
@@ -31,6 +32,7 @@
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/currency_hooks_installer.h"
 #include "gameplay/upgrades/upgrades_loader.h"
 #include "screens/pages/screens_game_pages.h"
@@ -49,6 +51,16 @@ std::shared_ptr<LevelsDatabase> LoadLevels() {
         return LevelsDatabase::Load();
     } catch (const Engine::ContentError& error) {
         Engine::Debug::LogErrorf("[Game] The levels cannot be read: {}", error.what());
+        return nullptr;
+    }
+}
+
+// Unreadable movement modes leave the manager without any, so every level fails to load, and say why.
+std::shared_ptr<MovementModeDatabase> LoadMovementModes() {
+    try {
+        return MovementModeDatabase::Load();
+    } catch (const Engine::ContentError& error) {
+        Engine::Debug::LogErrorf("[Game] The movement modes cannot be read: {}", error.what());
         return nullptr;
     }
 }
@@ -136,6 +148,7 @@ void BuildGameScene() {
     InstallDrops();
     SquadParts::RegisterBullet();
     SquadParts::BuildSquad();
+    object->AddComponent<MovementManager>()->database = LoadMovementModes();
     object->AddComponent<LevelController>()->database = LoadLevels();
     object->AddComponent<RunDebugKeys>();
     auto* controller = object->AddComponent<GameController>();

@@ -13,6 +13,9 @@ class OppositeMover;
 
 class MovementMode {
 public:
+    // The squad may drag to a road's width divided by this on either side of the centre line.
+    static constexpr float kRoadWidthPerBound = 2.7f;
+
     explicit MovementMode(MovementModeData data) : data_(std::move(data)) {}
     virtual ~MovementMode() = default;
     MovementMode(const MovementMode&) = delete;
@@ -27,6 +30,11 @@ public:
     virtual void Advance() = 0;
     virtual void ApplyToMover(OppositeMover& mover) const;
     virtual void Reset() { position_ = {0.0f, 0.0f, 0.0f}; }
+
+protected:
+    // Moves x by the drag's x (its y is ignored), kept within [minX, maxX]. A drag that is not a finite
+    // number is dropped, so that bad input cannot leave the squad at no position at all.
+    void DragWithin(const glm::vec2& delta, float minX, float maxX);
 
 private:
     MovementModeData data_;
