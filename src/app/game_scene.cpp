@@ -45,35 +45,22 @@ using Engine::GameObject;
 constexpr std::string_view kGameDataPath = "game_data.json";
 constexpr std::string_view kMusicClip = "music_loop";
 
-// A bad database leaves the level controller with no level, so no run opens, and says why.
-std::shared_ptr<LevelsDatabase> LoadLevels() {
+// Authored content read at the scene's build, or null (with a message naming what) when it cannot be read.
+template <typename Loader>
+auto LoadOrNull(std::string_view what, Loader load) -> decltype(load()) {
     try {
-        return LevelsDatabase::Load();
+        return load();
     } catch (const Engine::ContentError& error) {
-        Engine::Debug::LogErrorf("[Game] The levels cannot be read: {}", error.what());
-        return nullptr;
-    }
-}
-
-// Unreadable movement modes leave the manager without any, so every level fails to load, and say why.
-std::shared_ptr<MovementModeDatabase> LoadMovementModes() {
-    try {
-        return MovementModeDatabase::Load();
-    } catch (const Engine::ContentError& error) {
-        Engine::Debug::LogErrorf("[Game] The movement modes cannot be read: {}", error.what());
+        Engine::Debug::LogErrorf("[Game] The {} cannot be read: {}", what, error.what());
         return nullptr;
     }
 }
 
 // The drop settings fill the controller's drop slots; unreadable settings leave drops off, with a message.
 void InstallDrops() {
-    std::shared_ptr<DropableItemSettings> settings;
-    try {
-        settings = DropableItemSettings::Load();
-    } catch (const Engine::ContentError& error) {
-        Engine::Debug::LogErrorf("[Game] The drop settings cannot be read: {}", error.what());
-        return;
-    }
+    const std::shared_ptr<DropableItemSettings> settings =
+        LoadOrNull("drop settings", [] { return DropableItemSettings::Load(); });
+    if (settings == nullptr) return;
     GameSceneSeams::Installed().dropInit = [settings] { Drop::Init(*settings); };
     GameSceneSeams::Installed().dropUnload = [] { Drop::Unload(); };
 }
@@ -148,8 +135,11 @@ void BuildGameScene() {
     InstallDrops();
     SquadParts::RegisterBullet();
     SquadParts::BuildSquad();
-    object->AddComponent<MovementManager>()->database = LoadMovementModes();
-    object->AddComponent<LevelController>()->database = LoadLevels();
+    // Unreadable levels or movement modes leave the level controller nothing to load, so no run opens.
+    object->AddComponent<MovementManager>()->database =
+        LoadOrNull("movement modes", [] { return MovementModeDatabase::Load(); });
+    object->AddComponent<LevelController>()->database =
+        LoadOrNull("levels", [] { return LevelsDatabase::Load(); });
     object->AddComponent<RunDebugKeys>();
     auto* controller = object->AddComponent<GameController>();
     controller->data = GameData::Load(kGameDataPath);

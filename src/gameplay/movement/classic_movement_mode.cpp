@@ -4,11 +4,6 @@
 
 namespace Virelo {
 
-void ClassicMovementMode::SetRoadWidth(float width) {
-    minX = width / -kRoadWidthPerBound;
-    maxX = width / kRoadWidthPerBound;
-}
-
 void ClassicMovementMode::Advance() {
     const glm::vec3 forward{0.0f, 0.0f, 1.0f};
     SetPosition(Position() + forward * Data().ForwardSpeed() * Engine::Time::DeltaTime());

@@ -13,16 +13,13 @@ class OppositeMover;
 
 class MovementMode {
 public:
-    // The squad may drag to a road's width divided by this on either side of the centre line.
-    static constexpr float kRoadWidthPerBound = 2.7f;
-
-    explicit MovementMode(MovementModeData data) : data_(std::move(data)) {}
+    explicit MovementMode(const MovementModeData& data) : data_(data) {}
     virtual ~MovementMode() = default;
     MovementMode(const MovementMode&) = delete;
     MovementMode& operator=(const MovementMode&) = delete;
 
     const MovementModeData& Data() const { return data_; }
-    void SetData(MovementModeData data) { data_ = std::move(data); }
+    void SetData(const MovementModeData& data) { data_ = data; }
     const glm::vec3& Position() const { return position_; }
     void SetPosition(const glm::vec3& position) { position_ = position; }
 
@@ -30,11 +27,6 @@ public:
     virtual void Advance() = 0;
     virtual void ApplyToMover(OppositeMover& mover) const;
     virtual void Reset() { position_ = {0.0f, 0.0f, 0.0f}; }
-
-protected:
-    // Moves x by the drag's x (its y is ignored), kept within [minX, maxX]. A drag that is not a finite
-    // number is dropped, so that bad input cannot leave the squad at no position at all.
-    void DragWithin(const glm::vec2& delta, float minX, float maxX);
 
 private:
     MovementModeData data_;
