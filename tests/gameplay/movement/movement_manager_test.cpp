@@ -134,6 +134,27 @@ TEST_F(MovementTest, TheRoadGoesByAtTheForwardSpeedInClassicPlusTheObstacleSpeed
     }
 }
 
+TEST_F(MovementTest, WithoutAnInGameDragInputTheLevelStillPlaysAndSaysSoOnce) {
+    Virelo::GamePages::Install(std::make_shared<FakePages>(journal_));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(manager_->SetUp(Type::Classic, Road(5.4f)));
+    EXPECT_EQ(log().Lines(Engine::LogLevel::Warning),
+              std::vector<std::string>{"[MovementManager] The in-game page has no input handler"});
+    EXPECT_EQ(manager_->ListenedInput(), nullptr);
+    Drag({100.0f, 150.0f}, {300.0f, 150.0f});
+    EXPECT_EQ(Mode().Position().x, 0.0f);
+
+    // A page that comes later is listened to at the next load, once.
+    auto pages = std::make_shared<FakePages>(journal_);
+    pages->inputHandler = input_;
+    Virelo::GamePages::Install(pages);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(manager_->SetUp(Type::Classic, Road(5.4f)));
+    EXPECT_EQ(manager_->ListenedInput(), input_);
+    Drag({100.0f, 150.0f}, {300.0f, 150.0f});
+    EXPECT_FLOAT_EQ(Mode().Position().x, 0.5f) << "one drag, heard once";
+}
+
 TEST_F(MovementTest, DestroyedTheManagerDropsItsModeMoversAndDrags) {
     ASSERT_TRUE(manager_->SetUp(Type::Sideways, Road(5.4f)));
     auto* mover = Engine::GameObject::Create("Mover")->AddComponent<Virelo::OppositeMover>();

@@ -10,14 +10,16 @@ namespace {
 using Virelo::MovementManager;
 using Virelo::OppositeMover;
 
-// Counts the speeds it is given.
+// Counts the speeds it is given, and may leave the registry when it is stopped.
 class CountingMover final : public OppositeMover {
     ENGINE_COMPONENT(CountingMover, "Test.CountingMover")
 public:
     int speedsGiven = 0;
+    bool leavesWhenStopped = false;
     void SetMoving(bool moving, float speed) override {
         ++speedsGiven;
         OppositeMover::SetMoving(moving, speed);
+        if (!moving && leavesWhenStopped) Unregister();
     }
 };
 
@@ -44,6 +46,20 @@ TEST_F(MovementTest, AMoverJoinsOnceTakesTheModesSpeedAndLeaves) {
     Engine::Object::Destroy(mover->gameObject());
     Step();
     EXPECT_TRUE(MovementManager::Movers().empty()) << "a destroyed mover leaves";
+}
+
+TEST_F(MovementTest, StoppingAllReachesEveryMoverEvenWhenOneLeavesAsItStops) {
+    ASSERT_TRUE(manager_->SetUp(Type::Sideways, Road(5.4f)));
+    std::vector<CountingMover*> movers;
+    for (int i = 0; i < 3; ++i) {
+        movers.push_back(Engine::GameObject::Create("Mover")->AddComponent<CountingMover>());
+        movers.back()->Register();
+    }
+    movers[0]->leavesWhenStopped = true;
+    MovementManager::StopAll();
+    for (const CountingMover* mover : movers)
+        EXPECT_FALSE(mover->IsMoving());
+    EXPECT_EQ(MovementManager::Movers(), (std::vector<OppositeMover*>{movers[1], movers[2]}));
 }
 
 TEST_F(MovementTest, AMoverTravelsTowardTheSquadAtItsSpeedTimesAnEnabledMultiplier) {
