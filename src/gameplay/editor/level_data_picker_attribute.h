@@ -1,0 +1,14 @@
+// Marks a text field as the id of one kind of content record, so the editor offers the ids of that kind.
+#pragma once
+
+#include "gameplay/content/content_enums.h"
+
+namespace Virelo {
+
+struct LevelDataPickerAttribute {
+    explicit LevelDataPickerAttribute(LevelDataType dataType) : DataType(dataType) {}
+
+    LevelDataType DataType;
+};
+
+}  // namespace Virelo
