@@ -4,12 +4,11 @@
 #include <string>
 #include <utility>
 
-#include "gameplay/editor/abstract_savable.h"
-#include "gameplay/editor/savable_drop.h"
+#include "gameplay/editor/abstract_savable_with_drop.h"
 
 namespace Virelo {
 
-class SavableEnemy : public AbstractSavable {
+class SavableEnemy : public AbstractSavableWithDrop {
     ENGINE_COMPONENT(SavableEnemy, "Virelo.SavableEnemy")
 public:
     float GetHealth() const { return health_; }
@@ -20,9 +19,6 @@ public:
     void SetFireRate(float value) { fireRate_ = value; }
     const std::string& GetGunId() const { return gunId_; }
     void SetGunId(std::string value) { gunId_ = std::move(value); }
-    const SavableDrop& GetDrop() const { return drop_; }
-    void SetDrop(const SavableDrop& value) { drop_ = value; }
-    bool IsCurrencyDrop() const { return drop_.IsCurrencyDrop(); }
 
 protected:
     bool FieldsEqual(const AbstractSavable& other) const override;
@@ -33,7 +29,6 @@ private:
     float damage_ = 1.0f;
     float fireRate_ = 1.0f;
     std::string gunId_ = "default_gun";
-    SavableDrop drop_;
 };
 
 }  // namespace Virelo

@@ -12,12 +12,11 @@ void SavableObstacle::SetHealth(int value) {
 
 bool SavableObstacle::FieldsEqual(const AbstractSavable& other) const {
     const auto& obstacle = static_cast<const SavableObstacle&>(other);
-    return health_ == obstacle.health_ && boosterHeight_ == obstacle.boosterHeight_ &&
-           drop_ == obstacle.drop_;
+    return health_ == obstacle.health_ && boosterHeight_ == obstacle.boosterHeight_ && DropEqual(obstacle);
 }
 
 size_t SavableObstacle::FieldsHash() const {
-    size_t seed = drop_.Hash();
+    size_t seed = GetDrop().Hash();
     HashCombine(seed, health_);
     HashCombine(seed, boosterHeight_);
     return seed;

@@ -2,12 +2,11 @@
 // height boosters ride at on it, and its drop.
 #pragma once
 
-#include "gameplay/editor/abstract_savable.h"
-#include "gameplay/editor/savable_drop.h"
+#include "gameplay/editor/abstract_savable_with_drop.h"
 
 namespace Virelo {
 
-class SavableObstacle : public AbstractSavable {
+class SavableObstacle : public AbstractSavableWithDrop {
     ENGINE_COMPONENT(SavableObstacle, "Virelo.SavableObstacle")
 public:
     int GetHealth() const { return health_; }
@@ -15,9 +14,6 @@ public:
     void SetHealth(int value);
     float GetBoosterHeight() const { return boosterHeight_; }
     void SetBoosterHeight(float value) { boosterHeight_ = value; }
-    const SavableDrop& GetDrop() const { return drop_; }
-    void SetDrop(const SavableDrop& value) { drop_ = value; }
-    bool IsCurrencyDrop() const { return drop_.IsCurrencyDrop(); }
 
 protected:
     bool FieldsEqual(const AbstractSavable& other) const override;
@@ -26,7 +22,6 @@ protected:
 private:
     int health_ = 1;
     float boosterHeight_ = 0.0f;
-    SavableDrop drop_;
 };
 
 }  // namespace Virelo

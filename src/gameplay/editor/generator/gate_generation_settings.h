@@ -1,15 +1,11 @@
-// How a generated stat gate gets its operation and value.
+// How a generated stat gate gets its operation and value, and whether it changes as it is shot.
 #pragma once
 
-#include "framework/utils/duo_float.h"
-#include "gameplay/content/content_enums.h"
+#include "gameplay/editor/generator/booster_generation_settings.h"
 
 namespace Virelo::LevelEditor {
 
-struct GateGenerationSettings {
-    OperationType operationType = OperationType::Plus;
-    DuoFloat valueRange;
-    int decimalPlacesAfterRounding = 0;
+struct GateGenerationSettings : BoosterGenerationSettings {
     bool updateOnHit = false;
     float step = 0.0f;
 };
