@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "framework/ui/ui_controller.h"
@@ -64,6 +65,20 @@ TEST_F(GameSceneTest, ARunStartsWithTheDefaultCharacterArmedOnTheRoad) {
     EXPECT_EQ(lead->Gun()->Data().id, "gun_pistol");
     EXPECT_EQ(lead->transform()->position(), glm::vec3(0.0f, 0.0f, 5.0f)) << "on the level's spawn point";
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(GameSceneTest, TheCameraFollowsTheSquadWithTheLevelsPreset) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    Step();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 squad = PlayerBehavior::Instance()->transform()->position();
+    const glm::vec3 offset = camera->transform()->position() - squad;
+    EXPECT_NEAR(offset.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(offset.y, 20.0f, 1e-4f);
+    EXPECT_NEAR(offset.z, -20.0f, 1e-4f);
+    EXPECT_NEAR(camera->transform()->forward().y, -0.70710678f, 1e-4f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f);
 }
 
 TEST_F(GameSceneTest, TheDebugKeysFailAndCompleteTheRun) {
