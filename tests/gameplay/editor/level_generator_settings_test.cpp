@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/editor/generator/difficulty_settings.h"
-#include "gameplay/editor/generator/enemy_generation_settings.h"
-#include "gameplay/editor/generator/obstacle_generation_settings.h"
+#include "gameplay/editor/generator/level_generator_database.h"
 #include "support/test_world.h"
 
 namespace GameplayTest {

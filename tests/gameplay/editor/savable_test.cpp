@@ -2,17 +2,22 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "gameplay/editor/editor_scene_controller.h"
 #include "gameplay/editor/obstacle_health_text.h"
 #include "gameplay/editor/savable_booster.h"
 #include "gameplay/editor/savable_enemy.h"
+#include "gameplay/editor/savable_environment.h"
+#include "gameplay/editor/savable_finish.h"
 #include "gameplay/editor/savable_gate.h"
 #include "gameplay/editor/savable_obstacle.h"
 #include "gameplay/editor/savable_road.h"
+#include "gameplay/editor/start_point_handles.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 #include "support/test_world.h"
 
@@ -92,9 +97,6 @@ TEST_F(SavableTest, SavablesAreEqualOnlyAsTheSameKindOnTheSameObjectWithTheSameV
     auto* elsewhere = GameObject::Create("Gate")->AddComponent<SavableGate>();
     elsewhere->SetId("gate");
     EXPECT_FALSE(*gate == *elsewhere);
-    auto* road = object->AddComponent<Virelo::SavableRoad>();
-    road->SetId("gate");
-    EXPECT_FALSE(*gate == *road);
 
     // Moving the object moves every savable on it, so they stay equal; their hash follows the position.
     twin->SetId("gate");
@@ -110,6 +112,24 @@ TEST_F(SavableTest, SavablesAreEqualOnlyAsTheSameKindOnTheSameObjectWithTheSameV
     enemy->SetDrop(drop);
     EXPECT_TRUE(enemy->IsCurrencyDrop());
     EXPECT_NE(enemy->Hash(), plain);
+}
+
+// Kinds are told apart by their class names, so each kind must carry its own.
+TEST_F(SavableTest, EveryKindOnOneObjectIsADifferentSavable) {
+    GameObject* object = GameObject::Create("Editing Piece");
+    object->AddComponent<Virelo::EditorSceneController>();
+    object->AddComponent<Virelo::StartPointHandles>();
+    const std::vector<Virelo::AbstractSavable*> kinds = {
+        object->AddComponent<Virelo::SavableBooster>(),     object->AddComponent<Virelo::SavableEnemy>(),
+        object->AddComponent<Virelo::SavableEnvironment>(), object->AddComponent<Virelo::SavableFinish>(),
+        object->AddComponent<Virelo::SavableGate>(),        object->AddComponent<Virelo::SavableObstacle>(),
+        object->AddComponent<Virelo::SavableRoad>()};
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        for (size_t j = 0; j < kinds.size(); ++j) {
+            SCOPED_TRACE(testing::Message() << kinds[i]->ClassName() << " ~ " << kinds[j]->ClassName());
+            EXPECT_EQ(*kinds[i] == *kinds[j], i == j);
+        }
+    }
 }
 
 class SavableObstacleTest : public SavableTest {

@@ -12,6 +12,7 @@
 #include "gameplay/editor/generator/explicit_gate_and_booster_settings.h"
 #include "gameplay/editor/generator/gate_generation_settings.h"
 #include "gameplay/editor/generator/obstacle_generation_settings.h"
+#include "gameplay/editor/level_data_picker_attribute.h"
 
 namespace Virelo::LevelEditor {
 
@@ -62,10 +63,13 @@ struct LevelGeneratorDatabase {
     EnemyGenerationSettings enemyGenerationSettings;
 
     std::string roadType;
+    static constexpr LevelDataPickerAttribute kRoadTypePicker{LevelDataType::Road};
     std::string environmentType;
+    static constexpr LevelDataPickerAttribute kEnvironmentTypePicker{LevelDataType::Environment};
     DifficultySettings difficultySettings;
 
-    bool HasNoSingleElements() const { return singleElementPerLineChance == 0.0f; }
+    // No line is laid out with a single element.
+    bool HasNoSingleElements() const;
 };
 
 }  // namespace Virelo::LevelEditor
