@@ -157,6 +157,30 @@ TEST_F(CameraTest, ATimedBlendEasesToTheNewCameraThenHandsOver) {
     EXPECT_FLOAT_EQ(camera_->fieldOfView, 30.0f);
 }
 
+TEST_F(CameraTest, ASwitchDuringABlendDropsItAndBlendsFromTheActiveCamera) {
+    constexpr auto kThird = static_cast<CameraType>(2);
+    VirtualCamera* gameplay = AddVirtual(CameraType::Gameplay, {0.0f, 20.0f, -20.0f});
+    VirtualCamera* other = AddVirtual(kOther, {0.0f, 0.0f, -20.0f});
+    VirtualCamera* third = AddVirtual(kThird, {0.0f, 40.0f, 0.0f});
+    controller_->defaultBlendData = {0.5f, Virelo::Ease::Type::Linear};
+    controller_->Init();
+    for (VirtualCamera* camera : {gameplay, other, third})
+        camera->SetTarget(squad_);
+    Step();
+
+    CameraController::SwitchTo(kOther);
+    Step(10);
+    CameraController::SwitchTo(kThird);
+    EXPECT_FALSE(other->IsBlending());
+    EXPECT_TRUE(third->IsBlending());
+    StepSeconds(1.0);
+    // The dropped blend never hands over to its camera.
+    EXPECT_EQ(CameraController::ActiveVirtualCamera(), third);
+    EXPECT_FALSE(other->IsActive());
+    EXPECT_FALSE(gameplay->IsActive());
+    ExpectNearVec(camera_->transform()->position(), {1.0f, 40.0f, 30.0f});
+}
+
 TEST_F(CameraTest, GetBlendTakesTheFirstMatchingPairElseTheDefault) {
     controller_->defaultBlendData = {0.25f, Virelo::Ease::Type::Linear};
     controller_->blendSettings = {{kOther, CameraType::Gameplay, {1.0f, Virelo::Ease::Type::QuadIn}},
