@@ -22,6 +22,10 @@
 #include "framework/particles/particles_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/camera/gameplay_camera_seams.h"
+#include "gameplay/camera/virtual_camera.h"
+#include "gameplay/content/camera_data.h"
 #include "gameplay/content/dropable_item_settings.h"
 #include "gameplay/content/levels_database.h"
 #include "gameplay/content/movement_mode_database.h"
@@ -31,7 +35,6 @@
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/level/level_controller.h"
-#include "gameplay/level/level_seams.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/currency_hooks_installer.h"
 #include "gameplay/upgrades/upgrades_loader.h"
@@ -65,24 +68,23 @@ void InstallDrops() {
     GameSceneSeams::Installed().dropUnload = [] { Drop::Unload(); };
 }
 
-// Until the gameplay camera follows the squad, the scene camera takes the level's preset as seen from
-// the squad's spawn point.
+// The engine camera with the controller, and the gameplay virtual camera it copies once the level gives it
+// the squad. Until then the camera keeps the pose it is built with, looking down the road from the spawn.
 void BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0.0f, 9.0f, -9.0f});
     object->transform()->SetEulerAngles({32.0f, 0.0f, 0.0f});
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->fieldOfView = 50.0f;
-    const Engine::Ref<Engine::Camera> cameraRef(camera);
-    LevelSeams::Installed().cameraApply = [cameraRef](const CameraData& preset) {
-        Engine::Camera* live = cameraRef.Get();
-        const LevelData* level = LevelController::CurrentLevel();
-        if (live == nullptr || level == nullptr) return;
-        const glm::vec3 spawn{0.0f, 0.0f, level->playerSpawnPositionZ};
-        live->transform()->SetPosition(spawn + preset.followOffset);
-        live->transform()->SetEulerAngles(preset.rotation);
-        live->fieldOfView = preset.fov;
-    };
+    auto* controller = object->AddComponent<CameraController>();
+    auto* gameplay = GameObject::Create("Gameplay Camera")->AddComponent<VirtualCamera>();
+    gameplay->cameraType = CameraType::Gameplay;
+    const CameraData preset;
+    gameplay->followOffset = preset.followOffset;
+    gameplay->followRotation = preset.rotation;
+    gameplay->fov = preset.fov;
+    controller->virtualCameras.emplace_back(gameplay);
+    GameplayCameraSeams::Install(*controller);
 }
 
 MusicSource* BuildMusic() {

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/i_screen.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "framework/ui/ui_controller.h"
@@ -91,6 +92,20 @@ TEST_F(GameSceneTest, TheSquadRunsForwardAndFollowsADragOnTheInGamePage) {
 
     StepSeconds(1.0);
     EXPECT_NEAR(squad->transform()->position().z - startZ, 8.0f, 0.2f) << "a second's run";
+}
+
+TEST_F(GameSceneTest, TheCameraFollowsTheSquadWithTheLevelsPreset) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    Step();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 squad = PlayerBehavior::Instance()->transform()->position();
+    const glm::vec3 offset = camera->transform()->position() - squad;
+    EXPECT_NEAR(offset.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(offset.y, 20.0f, 1e-4f);
+    EXPECT_NEAR(offset.z, -20.0f, 1e-4f);
+    EXPECT_NEAR(camera->transform()->forward().y, -0.70710678f, 1e-4f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f);
 }
 
 TEST_F(GameSceneTest, TheDebugKeysFailAndCompleteTheRun) {
