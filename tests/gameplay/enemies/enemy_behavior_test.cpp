@@ -147,7 +147,9 @@ TEST_F(EnemyTest, AboutFortyFivePercentOfBurstsHaveTwoToFourShotsEquallyLikely) 
     std::map<int, int> counts;
     for (const int size : bursts)
         ++counts[size];
-    const auto share = [&](int size) { return static_cast<double>(counts[size]) / bursts.size(); };
+    const auto share = [&](int size) {
+        return static_cast<double>(counts[size]) / static_cast<double>(bursts.size());
+    };
     EXPECT_EQ(counts.size(), 4u) << "only 1, 2, 3 or 4 shots";
     EXPECT_NEAR(share(1), 0.55, 0.07);
     for (const int size : {2, 3, 4})

@@ -16,15 +16,12 @@
 #include "engine/render/material.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/floating_text/floating_text_behavior.h"
 #include "framework/floating_text/floating_text_controller.h"
 #include "gameplay/characters/character_graphics_behavior.h"
 #include "gameplay/characters/character_test.h"
 #include "gameplay/characters/health_behavior.h"
-#include "gameplay/characters/healthbar_behaviour.h"
 #include "gameplay/characters/squad_hooks.h"
 #include "gameplay/drops/drop_test.h"
 #include "gameplay/enemies/enemy_animation_callback_handler.h"
@@ -77,14 +74,7 @@ protected:
         root->SetLayer(Virelo::CharacterBehavior::kObstacleLayer);
         auto* collider = root->AddComponent<Engine::BoxCollider>();
         collider->SetIsTrigger(true);
-        auto* health = root->AddComponent<Virelo::HealthBehavior>();
-        Engine::GameObject* barObject = Engine::GameObject::Create("Bar", root);
-        auto* bar = barObject->AddComponent<Virelo::HealthbarBehaviour>();
-        bar->healthBarTransform = Engine::Ref<Engine::Transform>(barObject, barObject->transform());
-        bar->healthBarCanvasGroup = barObject->AddComponent<Engine::CanvasGroup>();
-        bar->healthFillImage = Engine::GameObject::Create("Fill", barObject)->AddComponent<Engine::Image>();
-        bar->maskFillImage = Engine::GameObject::Create("Mask", barObject)->AddComponent<Engine::Image>();
-        health->healthbar = bar;
+        AddHealthWithBar(root);
         auto* enemy = root->AddComponent<Virelo::EnemyBehavior>();
         enemy->enemyCollider = collider;
         Engine::GameObject* model = Engine::GameObject::Create("Model", root);
