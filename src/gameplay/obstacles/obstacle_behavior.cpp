@@ -158,6 +158,13 @@ void ObstacleBehavior::SpawnDrops(CharacterBehavior* character) {
     Tween::EndGroup();
 }
 
+void ObstacleBehavior::OnDestroy() {
+    punch_.Kill();
+    flash_.Kill();
+    TweenExtensions::KillGroupIfRunning(dropGroup_);
+    OppositeMover::OnDestroy();
+}
+
 void ObstacleBehavior::Clear() {
     if (flash_.isActive()) {
         flash_.Kill();

@@ -78,6 +78,8 @@ public:
     void TakeDamage(float amount, const glm::vec3& hitPoint, CharacterBehavior* character);
     void RefreshHealthText();
 
+    void OnDestroy() override;
+
 protected:
     void AfterMoverStep() override;
 

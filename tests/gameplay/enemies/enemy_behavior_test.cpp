@@ -225,6 +225,9 @@ TEST_F(EnemyTest, HitsWithinATenthsWindowRiseOnOneDamageNumberRoundedHalfToEven)
         StepSeconds(0.1);
     }
     EXPECT_EQ(texts(), (std::vector<std::string>{"-3.8"}));
+    for (const float nothing : {0.0f, -2.0f, kNaN})
+        enemy->TakeHit(nothing, glm::vec3(0.0f), 1.0f);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"-3.8"})) << "no hit, no number";
     StepSeconds(0.3);
     enemy->TakeHit(1.25f, glm::vec3(0.0f), 1.0f);
     const std::vector<std::string> after = texts();
@@ -271,6 +274,19 @@ TEST_F(EnemyTest, ADeadEnemyDropsItsPickupsFallsBackAndIsCleared) {
     }
     EXPECT_EQ(coins, (std::vector<int>{3, 3})) << "two coins on the road, worth the value cut toward zero";
     EXPECT_EQ(Virelo::CurrencyController::GetAmount(Virelo::CurrencyType::Money), before);
+}
+
+TEST_F(EnemyTest, TheTriggerPassEngagesItAndItsColliderGoingOffAtDeathEndsTheEngagement) {
+    EnemyBehavior* enemy = Placed();
+    detector->transform()->SetPosition(enemy->transform()->position());
+    StepSeconds(0.1);
+    EXPECT_TRUE(enemy->IsFiring() && enemy->IsStrafing());
+    EXPECT_TRUE(detector->HasTargets());
+
+    enemy->TakeHit(100.0f, glm::vec3(0.0f), 1.0f);
+    StepSeconds(0.1);
+    EXPECT_FALSE(detector->HasTargets()) << "the squad stops aiming at a body";
+    EXPECT_FALSE(enemy->IsFiring() || enemy->IsStrafing());
 }
 
 TEST_F(EnemyTest, TheModelsShootEventFiresStraightAtTheSquad) {
