@@ -24,6 +24,7 @@
 #include "framework/upgrades/upgrades_controller.h"
 #include "gameplay/content/dropable_item_settings.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/content/movement_mode_database.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_data.h"
@@ -31,6 +32,7 @@
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/currency_hooks_installer.h"
 #include "gameplay/upgrades/upgrades_loader.h"
 #include "screens/pages/screens_game_pages.h"
@@ -43,25 +45,22 @@ using Engine::GameObject;
 constexpr std::string_view kGameDataPath = "game_data.json";
 constexpr std::string_view kMusicClip = "music_loop";
 
-// A bad database leaves the level controller with no level, so no run opens, and says why.
-std::shared_ptr<LevelsDatabase> LoadLevels() {
+// Authored content read at the scene's build, or null (with a message naming what) when it cannot be read.
+template <typename Loader>
+auto LoadOrNull(std::string_view what, Loader load) -> decltype(load()) {
     try {
-        return LevelsDatabase::Load();
+        return load();
     } catch (const Engine::ContentError& error) {
-        Engine::Debug::LogErrorf("[Game] The levels cannot be read: {}", error.what());
+        Engine::Debug::LogErrorf("[Game] The {} cannot be read: {}", what, error.what());
         return nullptr;
     }
 }
 
 // The drop settings fill the controller's drop slots; unreadable settings leave drops off, with a message.
 void InstallDrops() {
-    std::shared_ptr<DropableItemSettings> settings;
-    try {
-        settings = DropableItemSettings::Load();
-    } catch (const Engine::ContentError& error) {
-        Engine::Debug::LogErrorf("[Game] The drop settings cannot be read: {}", error.what());
-        return;
-    }
+    const std::shared_ptr<DropableItemSettings> settings =
+        LoadOrNull("drop settings", [] { return DropableItemSettings::Load(); });
+    if (settings == nullptr) return;
     GameSceneSeams::Installed().dropInit = [settings] { Drop::Init(*settings); };
     GameSceneSeams::Installed().dropUnload = [] { Drop::Unload(); };
 }
@@ -136,7 +135,11 @@ void BuildGameScene() {
     InstallDrops();
     SquadParts::RegisterBullet();
     SquadParts::BuildSquad();
-    object->AddComponent<LevelController>()->database = LoadLevels();
+    // Unreadable levels or movement modes leave the level controller nothing to load, so no run opens.
+    object->AddComponent<MovementManager>()->database =
+        LoadOrNull("movement modes", [] { return MovementModeDatabase::Load(); });
+    object->AddComponent<LevelController>()->database =
+        LoadOrNull("levels", [] { return LevelsDatabase::Load(); });
     object->AddComponent<RunDebugKeys>();
     auto* controller = object->AddComponent<GameController>();
     controller->data = GameData::Load(kGameDataPath);

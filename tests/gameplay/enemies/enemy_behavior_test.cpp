@@ -251,7 +251,7 @@ TEST_F(EnemyTest, ADeadEnemyDropsItsPickupsFallsBackAndIsCleared) {
     EXPECT_FALSE(enemy->IsFiring());
     EXPECT_FALSE(enemy->IsStrafing()) << "a falling body does not strafe";
     EXPECT_FALSE(enemy->enemyCollider->enabled());
-    EXPECT_TRUE(Virelo::MovementManager::Movers().empty());
+    EXPECT_FALSE(Registered(enemy));
     EXPECT_EQ(Volumes().back(), 1.0f) << "a scream";
     enemy->TakeHit(10.0f, glm::vec3(0.0f), 1.0f);  // nothing on a dead enemy
     enemy->OnTriggerEnter(detectorCollider);

@@ -4,6 +4,7 @@
 // a bar, looks, a gun holder and the model's animation callback handler).
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -61,6 +62,12 @@ protected:
         detectorCollider->SetIsTrigger(true);
         detector = detectorObject->AddComponent<Virelo::TargetDetector>();
     }
+    // In the movement manager's registry of road movers.
+    static bool Registered(const Virelo::OppositeMover* mover) {
+        const auto& movers = Virelo::MovementManager::Movers();
+        return std::find(movers.begin(), movers.end(), mover) != movers.end();
+    }
+
     void TearDown() override {
         Virelo::GameController::SetIsGameActive(false);
         Virelo::SquadHooks::ResetStatics();

@@ -33,7 +33,7 @@ TEST_F(ObstacleTest, HealthIsClampedOnInitAndShownRoundedUp) {
 
 TEST_F(ObstacleTest, TwoHitsOfHalfItsHealthShowTheRoundedRestThenDestroyItOnce) {
     ObstacleBehavior* obstacle = Placed(5);
-    ASSERT_EQ(Virelo::MovementManager::Movers().size(), 1u);
+    ASSERT_TRUE(Registered(obstacle));
     int destroyed = 0;
     auto subscription = ObstacleBehavior::OnObstacleDestroyed().Subscribe([&](ObstacleBehavior* o) {
         EXPECT_EQ(o, obstacle);
@@ -52,7 +52,7 @@ TEST_F(ObstacleTest, TwoHitsOfHalfItsHealthShowTheRoundedRestThenDestroyItOnce) 
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(obstacle->obstacleCollider->enabled());
     EXPECT_FALSE(Active(*obstacle)) << "without a destruction particle it is cleared at once";
-    EXPECT_TRUE(Virelo::MovementManager::Movers().empty());
+    EXPECT_FALSE(Registered(obstacle));
     EXPECT_EQ(Volumes(), (std::vector<float>{1.0f, 1.0f, 0.4f}));
 }
 
@@ -139,7 +139,7 @@ TEST_F(ObstacleTest, ADestructionParticleHidesTheModelAndItsEndClearsTheObstacle
         StepSeconds(1.6);
         EXPECT_FALSE(Active(*obstacle));
         EXPECT_TRUE(obstacle->visuals->gameObject()->activeSelf()) << "ready for its next use";
-        EXPECT_TRUE(Virelo::MovementManager::Movers().empty());
+        EXPECT_FALSE(Registered(obstacle));
         EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::RewardPoints) - before, c.picked ? 4 : 0);
         squadCleared.Raise();
         Engine::GameObject::Destroy(hero->gameObject());

@@ -3,6 +3,7 @@
 // shared material, a health text, an animator), with or without a destruction particle.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/game_object.h"
@@ -32,6 +33,12 @@ protected:
         Virelo::AudioController::AudioClips()->objectHit = EngineTest::ToneClip(5.0, 330.0);
         Virelo::AudioController::AudioClips()->obstcleDestroyed = EngineTest::ToneClip(5.0, 220.0);
     }
+    // In the movement manager's registry of road movers.
+    static bool Registered(const Virelo::OppositeMover* mover) {
+        const auto& movers = Virelo::MovementManager::Movers();
+        return std::find(movers.begin(), movers.end(), mover) != movers.end();
+    }
+
     void TearDown() override {
         Virelo::GameController::SetIsGameActive(false);
         Virelo::MovementManager::ResetStatics();
