@@ -1,12 +1,16 @@
 #include "app/obstacle_parts.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "app/particle_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/template_library.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/animator.h"
@@ -16,6 +20,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/floating_text/floating_text_behavior.h"
+#include "framework/floating_text/floating_text_controller.h"
+#include "framework/particles/particle.h"
+#include "framework/particles/particles_controller.h"
 #include "gameplay/characters/character_graphics_behavior.h"
 #include "gameplay/characters/health_behavior.h"
 #include "gameplay/enemies/enemy_animation_callback_handler.h"
@@ -29,6 +37,7 @@ constexpr float kTextScale = 0.02f;  // world units per canvas unit
 constexpr glm::vec2 kTextSize{120.0f, 50.0f};
 constexpr int kFontSize = 40;
 constexpr float kTextLift = 0.6f;  // above the model's top
+constexpr const char* kDamageTextTemplate = "Damage Text";
 
 struct Model {
     Engine::Transform* visuals = nullptr;
@@ -71,15 +80,12 @@ Engine::BoxCollider* AddTrigger(Engine::GameObject* root, const Model& model) {
     return trigger;
 }
 
-Engine::Text* AddHealthText(Engine::GameObject* root, const Model& model) {
-    Engine::GameObject* holder =
-        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Health", root->transform());
+// A small world-space canvas on the holder, carrying one centred label.
+Engine::Text* AddWorldLabel(Engine::GameObject* holder) {
     auto* canvas = holder->AddComponent<Engine::Canvas>();
     canvas->renderMode = Engine::RenderMode::WorldSpace;
     auto* rect = static_cast<Engine::RectTransform*>(holder->transform());
     rect->SetSizeDelta(kTextSize);
-    rect->SetLocalPosition(
-        {model.centre.x, model.centre.y + model.size.y * 0.5f + kTextLift, model.centre.z});
     rect->SetLocalScale(glm::vec3(kTextScale));
     Engine::GameObject* label = Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Label", rect);
     static_cast<Engine::RectTransform*>(label->transform())->Stretch();
@@ -89,6 +95,15 @@ Engine::Text* AddHealthText(Engine::GameObject* root, const Model& model) {
     text->SetAlignment(Engine::HorizontalAlignment::Centre, Engine::VerticalAlignment::Middle);
     text->color = Engine::Color::White;
     text->raycastTarget = false;
+    return text;
+}
+
+Engine::Text* AddHealthText(Engine::GameObject* root, const Model& model) {
+    Engine::GameObject* holder =
+        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Health", root->transform());
+    Engine::Text* text = AddWorldLabel(holder);
+    holder->transform()->SetLocalPosition(
+        {model.centre.x, model.centre.y + model.size.y * 0.5f + kTextLift, model.centre.z});
     return text;
 }
 
@@ -158,6 +173,18 @@ void ObstacleParts::AddEnemy(Engine::GameObject* root) {
     Engine::GameObject* holder = Engine::GameObject::Create("Gun holder", root);
     holder->transform()->SetLocalPosition({0.3f, model.centre.y, 0.3f});
     enemy->gunHolder = RefOf(holder->transform());
+}
+
+void ObstacleParts::AddEffects(ParticlesController& particles, FloatingTextController& texts) {
+    particles.particles.push_back(std::make_shared<Particle>("Hit", std::string(kSparkBurstTemplate)));
+    if (!Engine::TemplateLibrary::Has(kDamageTextTemplate)) {
+        Engine::TemplateLibrary::Register(kDamageTextTemplate, [](Engine::GameObject* root) {
+            auto* text = root->AddComponent<FloatingTextBehavior>();
+            text->textRef = AddWorldLabel(
+                Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Canvas", root->transform()));
+        });
+    }
+    texts.floatingTextCases.emplace_back("Damage", kDamageTextTemplate);
 }
 
 }  // namespace Virelo

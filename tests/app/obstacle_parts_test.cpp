@@ -1,11 +1,15 @@
 // The game scene's obstacle and enemy templates: real behaviours on the layer characters meet, taking
-// hits and showing them.
+// hits and showing them, with the named effects they play.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/text.h"
+#include "framework/floating_text/floating_text_behavior.h"
+#include "framework/particles/particles_controller.h"
 #include "game_start_test.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/enemies/enemy_behavior.h"
@@ -31,6 +35,15 @@ protected:
         EXPECT_NE(object, nullptr) << name;
         return object;
     }
+    // A floating text on the road reads this.
+    bool Shows(const std::string& text) {
+        for (Engine::GameObject* root : tw().world().Roots()) {
+            for (auto* floating : root->GetComponentsInChildren<FloatingTextBehavior>()) {
+                if (floating->textRef.Get() != nullptr && floating->textRef->text() == text) return true;
+            }
+        }
+        return false;
+    }
     static void ExpectOnTheObstacleLayer(Engine::GameObject* object, const Engine::Collider* collider) {
         ASSERT_NE(collider, nullptr);
         EXPECT_EQ(object->layer(), CharacterBehavior::kObstacleLayer);
@@ -45,6 +58,7 @@ TEST_F(ObstaclePartsTest, ObstacleTemplatesTakeHitsAndShowTheirHealth) {
         auto* obstacle = object->GetComponent<ObstacleBehavior>();
         ASSERT_NE(obstacle, nullptr);
         ExpectOnTheObstacleLayer(object, obstacle->obstacleCollider.Get());
+        EXPECT_TRUE(ParticlesController::HasParticle(obstacle->hitParticleName));
         ObstacleLevelData record;
         record.SetHealth(3);
         record.dropType = DropableItemType::None;
@@ -77,6 +91,8 @@ TEST_F(ObstaclePartsTest, EnemyTemplatesAreArmedAndDie) {
         enemy->Init(record);
         ASSERT_NE(enemy->Gun(), nullptr);
         EXPECT_EQ(enemy->Gun()->Data().id, "gun_blaster");
+        enemy->TakeHit(1.0f, glm::vec3(0.0f), 1.0f);
+        EXPECT_TRUE(Shows("-1")) << "a damage number";
         enemy->TakeHit(10.0f, glm::vec3(0.0f), 1.0f);
         EXPECT_TRUE(enemy->IsDead());
         StepSeconds(2.2);

@@ -1,10 +1,9 @@
-// A world for enemies on top of the drops world: an active game, floating damage texts, a rifle served by
-// id through the squad's gun hook (its bullets note their launch times), a target detector standing
-// where a test puts it, and enemies built as the game's templates are (a trigger on layer 9, health with
-// a bar, looks, a gun holder and the model's animation callback handler).
+// A world for enemies on top of the obstacles world (drops, an active game, particles): floating damage
+// texts, a rifle served by id through the squad's gun hook (its bullets note their launch times), a target
+// detector standing where a test puts it, and enemies built as the game's templates are (a trigger on layer
+// 9, health with a bar, looks, a gun holder and the model's animation callback handler).
 #pragma once
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -24,7 +23,6 @@
 #include "gameplay/characters/character_test.h"
 #include "gameplay/characters/health_behavior.h"
 #include "gameplay/characters/squad_hooks.h"
-#include "gameplay/drops/drop_test.h"
 #include "gameplay/enemies/enemy_animation_callback_handler.h"
 #include "gameplay/enemies/enemy_behavior.h"
 #include "gameplay/flow/game_controller.h"
@@ -32,19 +30,18 @@
 #include "gameplay/guns/bullet_pools.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/levels/enemy_level_data.h"
-#include "gameplay/movement/movement_manager.h"
+#include "gameplay/obstacles/obstacle_test.h"
 #include "gameplay/squad/target_detector.h"
 
 namespace GameplayTest {
 
-class EnemyTest : public DropTest {
+class EnemyTest : public ObstacleTest {
 protected:
     static constexpr const char* kRifle = "rifle";
 
     void SetUp() override {
-        DropTest::SetUp();
+        ObstacleTest::SetUp();
         LaunchLog::times.clear();
-        Virelo::GameController::SetIsGameActive(true);
         RegisterTemplates();
         auto* texts = Engine::GameObject::Create("Texts")->AddComponent<Virelo::FloatingTextController>();
         texts->floatingTextCases.emplace_back("Damage", "Test Damage Text");
@@ -62,17 +59,9 @@ protected:
         detectorCollider->SetIsTrigger(true);
         detector = detectorObject->AddComponent<Virelo::TargetDetector>();
     }
-    // In the movement manager's registry of road movers.
-    static bool Registered(const Virelo::OppositeMover* mover) {
-        const auto& movers = Virelo::MovementManager::Movers();
-        return std::find(movers.begin(), movers.end(), mover) != movers.end();
-    }
-
     void TearDown() override {
-        Virelo::GameController::SetIsGameActive(false);
         Virelo::SquadHooks::ResetStatics();
-        Virelo::MovementManager::ResetStatics();
-        DropTest::TearDown();
+        ObstacleTest::TearDown();
         Virelo::BulletPools::ResetStatics();
     }
 
