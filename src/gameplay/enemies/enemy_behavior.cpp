@@ -114,7 +114,8 @@ void EnemyBehavior::EquipGun() {
     const std::string& gunId = data_.gunId;
     GunBehavior* gun = nullptr;
     if (gunId != EnemyLevelData::kNoGun) {
-        gun = SquadHooks::GetGun()(gunId);
+        const auto& getGun = SquadHooks::GetGun();
+        gun = getGun ? getGun(gunId) : nullptr;
         if (gun == nullptr) Engine::Debug::LogErrorf("Gun with id {} is not found.", gunId);
     }
     gun_ = gun;
