@@ -3,6 +3,7 @@
 #include "account/flow/account_links.h"
 #include "app/game_page_layouts.h"
 #include "app/level_templates.h"
+#include "app/obstacle_parts.h"
 #include "app/run_debug_keys.h"
 #include "app/squad_parts.h"
 #include "app/ui_parts.h"
@@ -131,8 +132,9 @@ void BuildGameScene() {
     GameObject* object = GameObject::Create("Game Controller");
     auto* upgrades = object->AddComponent<UpgradesController>();
     upgrades->upgradesDatabase = UpgradesLoader::LoadAndInit();
-    object->AddComponent<ParticlesController>();
-    object->AddComponent<FloatingTextController>();
+    auto* particles = object->AddComponent<ParticlesController>();
+    auto* texts = object->AddComponent<FloatingTextController>();
+    ObstacleParts::AddEffects(*particles, *texts);
     RegisterLevelTemplates();
     InstallDrops();
     SquadParts::RegisterBullet();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/obstacle_parts.h"
 #include "app/placed_shape.h"
 #include "app/squad_parts.h"
 #include "engine/core/game_object.h"
@@ -28,7 +29,7 @@ struct Part {
     Color colour;
 };
 
-enum class Role { Placed, Stage, Plain, Humanoid, GunCharacter, Gun };
+enum class Role { Placed, Stage, Plain, Humanoid, GunCharacter, Gun, Obstacle, Enemy };
 
 struct Look {
     std::string_view name;
@@ -64,19 +65,19 @@ std::vector<Look> Looks() {
          {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, {0.85f, 0.40f, 0.90f, 1}}}},
         {"Booster Stat", Role::Placed, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kBlue}}},
         {"Obstacle Crate",
-         Role::Placed,
+         Role::Obstacle,
          {{ShapeKind::Box, {0, 0.5f, 0}, {1, 1, 1}, {0.65f, 0.45f, 0.25f, 1}}}},
         {"Obstacle Barrel",
-         Role::Placed,
+         Role::Obstacle,
          {{ShapeKind::Capsule, {0, 0.6f, 0}, {0.8f, 1.2f, 0.8f}, {0.80f, 0.25f, 0.20f, 1}}}},
         {"Obstacle Wall",
-         Role::Placed,
+         Role::Obstacle,
          {{ShapeKind::Box, {0, 1, 0}, {2.6f, 2, 0.6f}, {0.55f, 0.55f, 0.60f, 1}}}},
         {"Enemy Grunt",
-         Role::Placed,
+         Role::Enemy,
          {{ShapeKind::Capsule, {0, 0.9f, 0}, {0.7f, 1.8f, 0.7f}, {0.90f, 0.20f, 0.25f, 1}}}},
         {"Enemy Brute",
-         Role::Placed,
+         Role::Enemy,
          {{ShapeKind::Capsule, {0, 1.3f, 0}, {1.2f, 2.6f, 1.2f}, {0.55f, 0.10f, 0.15f, 1}}}},
         {"Finish Line", Role::Placed, {{ShapeKind::Box, {0, 0.05f, 0}, {5.6f, 0.1f, 1}, Color::White}}},
         {"Bonus Stage Stripes",
@@ -129,6 +130,8 @@ void Register(const Look& look) {
             auto* renderer = shape->AddComponent<Engine::ShapeRenderer>(part.kind, part.size);
             renderer->SetSharedMaterial(Engine::Material::Create(name, part.colour));
         }
+        if (look.role == Role::Obstacle || look.role == Role::Enemy)
+            ObstacleParts::Add(root, look.role == Role::Enemy);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "gameplay/characters/i_targetable.h"
+#include "gameplay/obstacles/obstacle_behavior.h"
 
 namespace Virelo {
 namespace {
@@ -11,11 +12,6 @@ namespace {
 constexpr size_t kExpectedTargets = 128;
 
 }  // namespace
-
-Engine::Event<ITargetable*>& TargetDetector::OnObstacleDestroyed() {
-    static Engine::Event<ITargetable*> event;
-    return event;
-}
 
 void TargetDetector::Awake() {
     targets_.reserve(kExpectedTargets);
@@ -25,9 +21,11 @@ void TargetDetector::Activate() {
     box_ = gameObject()->GetComponent<Engine::BoxCollider>();
     if (Engine::BoxCollider* box = box_.Get()) box->SetEnabled(true);
     Engine::Ref<TargetDetector> self(this);
-    obstacleDestroyed_ = OnObstacleDestroyed().Subscribe([self](ITargetable* target) {
-        if (TargetDetector* detector = self.Get()) detector->RemoveTarget(target);
-    });
+    obstacleDestroyed_ =
+        ObstacleBehavior::OnObstacleDestroyed().Subscribe([self](ObstacleBehavior* obstacle) {
+            TargetDetector* detector = self.Get();
+            if (detector != nullptr && obstacle != nullptr) detector->RemoveTarget(obstacle);
+        });
 }
 
 void TargetDetector::Clear() {

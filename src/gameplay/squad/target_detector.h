@@ -9,7 +9,6 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/event/event.h"
 #include "engine/event/subscription.h"
 #include "engine/physics/box_collider.h"
 
@@ -21,9 +20,6 @@ class TargetDetector : public Engine::Component {
     ENGINE_COMPONENT(TargetDetector, "Virelo.TargetDetector")
 public:
     using Listener = std::function<void()>;
-
-    // Raised by an obstacle as it is destroyed, with itself.
-    static Engine::Event<ITargetable*>& OnObstacleDestroyed();
 
     void OnFirstTarget(Listener listener) { onFirstTarget_ = std::move(listener); }
     void OnNoTargets(Listener listener) { onNoTargets_ = std::move(listener); }

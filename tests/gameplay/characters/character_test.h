@@ -208,14 +208,7 @@ private:
 
     // Health with its bar, the trigger collider, the gun holder and the character component.
     static Virelo::CharacterBehavior* BuildBody(Engine::GameObject* root, bool gunCharacter) {
-        auto* health = root->AddComponent<Virelo::HealthBehavior>();
-        Engine::GameObject* barObject = Engine::GameObject::Create("Bar", root);
-        auto* bar = barObject->AddComponent<Virelo::HealthbarBehaviour>();
-        bar->healthBarTransform = Engine::Ref<Engine::Transform>(barObject, barObject->transform());
-        bar->healthBarCanvasGroup = barObject->AddComponent<Engine::CanvasGroup>();
-        bar->healthFillImage = Engine::GameObject::Create("Fill", barObject)->AddComponent<Engine::Image>();
-        bar->maskFillImage = Engine::GameObject::Create("Mask", barObject)->AddComponent<Engine::Image>();
-        health->healthbar = bar;
+        Virelo::HealthBehavior* health = AddHealthWithBar(root);
         auto* collider = root->AddComponent<Engine::BoxCollider>();
         collider->SetIsTrigger(true);
         Virelo::CharacterBehavior* character = nullptr;

@@ -15,6 +15,7 @@
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 #include "gameplay/squad/player_behavior.h"
 #include "gameplay/squad/squad_changes.h"
@@ -259,7 +260,7 @@ TEST_F(Squad, PlacesTheSquadOnTheCentreLineOrWhollyWhenMovingSideways) {
 TEST_F(Squad, FiresFromTheFirstTargetUntilTheLastLeavesOrIsDestroyed) {
     Fill(2);
     auto* a = Target();
-    auto* b = Target();
+    auto* b = MakeRoadObject<Virelo::ObstacleBehavior>(9, "Obstacle");
     auto* plain = MakeRoadObject<GameplayTest::FakeFinish>(13, "Finish");
 
     detector_->OnTriggerEnter(ColliderOf(plain));
@@ -275,7 +276,7 @@ TEST_F(Squad, FiresFromTheFirstTargetUntilTheLastLeavesOrIsDestroyed) {
     detector_->OnTriggerExit(ColliderOf(a));
     EXPECT_TRUE(squad_->IsFiring());
     detector_->OnTriggerExit(ColliderOf(plain));
-    TargetDetector::OnObstacleDestroyed().Raise(b);
+    Virelo::ObstacleBehavior::OnObstacleDestroyed().Raise(b);
     EXPECT_FALSE(squad_->IsFiring());
     EXPECT_FALSE(At(0)->IsFiring());
 }
@@ -302,14 +303,14 @@ TEST_F(Squad, TheDetectorHoldsOneObstacleSubscriptionThatEndsWithIt) {
         squad_->ResetSquad();
         squad_->StartSquad(CharacterType::Humanoid);
     }
-    EXPECT_EQ(TargetDetector::OnObstacleDestroyed().HandlerCount(), 1u);
+    EXPECT_EQ(Virelo::ObstacleBehavior::OnObstacleDestroyed().HandlerCount(), 1u);
 
-    auto* target = Target();
+    auto* target = MakeRoadObject<Virelo::ObstacleBehavior>(9, "Obstacle");
     detector_->OnTriggerEnter(ColliderOf(target));
     Engine::GameObject::Destroy(squad_->gameObject());
     Step();
-    EXPECT_EQ(TargetDetector::OnObstacleDestroyed().HandlerCount(), 0u);
-    TargetDetector::OnObstacleDestroyed().Raise(target);  // nothing left to reach
+    EXPECT_EQ(Virelo::ObstacleBehavior::OnObstacleDestroyed().HandlerCount(), 0u);
+    Virelo::ObstacleBehavior::OnObstacleDestroyed().Raise(target);  // nothing left to reach
 }
 
 TEST_F(Squad, ResettingDisposesEveryoneEmptiesTheListsAndTellsListeners) {

@@ -1,0 +1,190 @@
+#include "app/obstacle_parts.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "app/particle_templates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/template_library.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/text/text_alignment.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/floating_text/floating_text_behavior.h"
+#include "framework/floating_text/floating_text_controller.h"
+#include "framework/particles/particle.h"
+#include "framework/particles/particles_controller.h"
+#include "gameplay/characters/character_graphics_behavior.h"
+#include "gameplay/characters/health_behavior.h"
+#include "gameplay/enemies/enemy_animation_callback_handler.h"
+#include "gameplay/enemies/enemy_behavior.h"
+#include "gameplay/obstacles/obstacle_behavior.h"
+
+namespace Virelo {
+namespace {
+
+constexpr float kTextScale = 0.02f;  // world units per canvas unit
+constexpr glm::vec2 kTextSize{120.0f, 50.0f};
+constexpr int kFontSize = 40;
+constexpr float kTextLift = 0.6f;  // above the model's top
+constexpr const char* kDamageTextTemplate = "Damage Text";
+
+struct Model {
+    Engine::Transform* visuals = nullptr;
+    Engine::ShapeRenderer* renderer = nullptr;
+    glm::vec3 size{1.0f};
+    glm::vec3 centre{0.0f};
+};
+
+// The look's shapes move under one "Visuals" child (at the root's origin, so they keep their places); the
+// box around them sizes the trigger.
+Model GatherModel(Engine::GameObject* root) {
+    Model model;
+    const std::vector<Engine::ShapeRenderer*> shapes =
+        root->GetComponentsInChildren<Engine::ShapeRenderer>(true);
+    Engine::GameObject* visuals = Engine::GameObject::Create("Visuals", root);
+    model.visuals = visuals->transform();
+    if (shapes.empty()) return model;
+    glm::vec3 low(0.0f);
+    glm::vec3 high(0.0f);
+    bool first = true;
+    for (Engine::ShapeRenderer* shape : shapes) {
+        Engine::Transform* t = shape->transform();
+        t->SetParent(model.visuals, false);
+        const glm::vec3 half = shape->size * 0.5f;
+        const glm::vec3 at = t->localPosition();
+        low = first ? at - half : glm::min(low, at - half);
+        high = first ? at + half : glm::max(high, at + half);
+        first = false;
+    }
+    model.renderer = shapes.front();
+    model.size = high - low;
+    model.centre = (high + low) * 0.5f;
+    return model;
+}
+
+Engine::BoxCollider* AddTrigger(Engine::GameObject* root, const Model& model) {
+    root->SetLayer(ObstacleParts::kLayer);
+    auto* trigger = root->AddComponent<Engine::BoxCollider>(model.size, model.centre);
+    trigger->SetIsTrigger(true);
+    return trigger;
+}
+
+// A small world-space canvas on the holder, carrying one centred label.
+Engine::Text* AddWorldLabel(Engine::GameObject* holder) {
+    auto* canvas = holder->AddComponent<Engine::Canvas>();
+    canvas->renderMode = Engine::RenderMode::WorldSpace;
+    auto* rect = static_cast<Engine::RectTransform*>(holder->transform());
+    rect->SetSizeDelta(kTextSize);
+    rect->SetLocalScale(glm::vec3(kTextScale));
+    Engine::GameObject* label = Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Label", rect);
+    static_cast<Engine::RectTransform*>(label->transform())->Stretch();
+    auto* text = label->AddComponent<Engine::Text>();
+    text->SetFontSize(kFontSize);
+    text->SetBold(true);
+    text->SetAlignment(Engine::HorizontalAlignment::Centre, Engine::VerticalAlignment::Middle);
+    text->color = Engine::Color::White;
+    text->raycastTarget = false;
+    return text;
+}
+
+Engine::Text* AddHealthText(Engine::GameObject* root, const Model& model) {
+    Engine::GameObject* holder =
+        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Health", root->transform());
+    Engine::Text* text = AddWorldLabel(holder);
+    holder->transform()->SetLocalPosition(
+        {model.centre.x, model.centre.y + model.size.y * 0.5f + kTextLift, model.centre.z});
+    return text;
+}
+
+// A short grey puff that stays still until the obstacle is destroyed.
+Engine::ParticleSystem* AddPuff(Engine::GameObject* root, const Model& model) {
+    Engine::GameObject* object = Engine::GameObject::Create("Destruction", root);
+    object->transform()->SetLocalPosition(model.centre);
+    auto* puff = object->AddComponent<Engine::ParticleSystem>();
+    puff->playOnAwake = false;
+    puff->looping = false;
+    puff->duration = 0.1f;
+    puff->rateOverTime = 0.0f;
+    puff->burstCount = 16;
+    puff->maxParticles = 16;
+    puff->startLifetime = 0.6f;
+    puff->startSpeed = 2.5f;
+    puff->startSize = 0.3f;
+    puff->spread = 1.0f;
+    puff->startColor = Engine::Color{0.7f, 0.65f, 0.6f, 0.9f};
+    puff->Stop();
+    object->SetActive(false);
+    return puff;
+}
+
+Engine::Ref<Engine::Transform> RefOf(Engine::Transform* t) {
+    return {t->gameObject(), t};
+}
+
+}  // namespace
+
+void ObstacleParts::Add(Engine::GameObject* root, bool enemy) {
+    if (enemy) {
+        AddEnemy(root);
+    } else {
+        AddObstacle(root);
+    }
+}
+
+void ObstacleParts::AddObstacle(Engine::GameObject* root) {
+    const Model model = GatherModel(root);
+    auto* obstacle = root->AddComponent<ObstacleBehavior>();
+    obstacle->hitParticleName = "Hit";
+    obstacle->obstacleCollider = AddTrigger(root, model);
+    obstacle->visuals = RefOf(model.visuals);
+    obstacle->meshRenderer = model.renderer;
+    obstacle->animator = root->AddComponent<Engine::Animator>();
+    obstacle->healthText = AddHealthText(root, model);
+    obstacle->destructionParticle = AddPuff(root, model);
+}
+
+void ObstacleParts::AddEnemy(Engine::GameObject* root) {
+    const Model model = GatherModel(root);
+    root->AddComponent<HealthBehavior>();
+    auto* animator = model.visuals->gameObject()->AddComponent<Engine::Animator>();
+    animator->AddLayer("Base");
+    animator->AddLayer("Upper body");
+    auto* graphics = root->AddComponent<CharacterGraphicsBehavior>();
+    graphics->animator = animator;
+    graphics->characterRenderer = model.renderer;
+    auto* enemy = root->AddComponent<EnemyBehavior>();
+    enemy->enemyCollider = AddTrigger(root, model);
+    enemy->animator = animator;
+    enemy->characterGraphicsBehavior = graphics;
+    enemy->enemyRenderer = model.renderer;
+    enemy->enemyAnimationCallbackHandler =
+        model.visuals->gameObject()->AddComponent<EnemyAnimationCallbackHandler>();
+    Engine::GameObject* holder = Engine::GameObject::Create("Gun holder", root);
+    holder->transform()->SetLocalPosition({0.3f, model.centre.y, 0.3f});
+    enemy->gunHolder = RefOf(holder->transform());
+}
+
+void ObstacleParts::AddEffects(ParticlesController& particles, FloatingTextController& texts) {
+    particles.particles.push_back(std::make_shared<Particle>("Hit", std::string(kSparkBurstTemplate)));
+    if (!Engine::TemplateLibrary::Has(kDamageTextTemplate)) {
+        Engine::TemplateLibrary::Register(kDamageTextTemplate, [](Engine::GameObject* root) {
+            auto* text = root->AddComponent<FloatingTextBehavior>();
+            text->textRef = AddWorldLabel(
+                Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Canvas", root->transform()));
+        });
+    }
+    texts.floatingTextCases.emplace_back("Damage", kDamageTextTemplate);
+}
+
+}  // namespace Virelo
