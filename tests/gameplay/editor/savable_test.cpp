@@ -143,9 +143,7 @@ protected:
 TEST_F(SavableObstacleTest, SettingTheHealthShowsItOnTheObstaclesText) {
     Engine::Text* text = MakeText();
     GameObject* object = GameObject::Create("Obstacle");
-    Virelo::ObstacleHealthText::Installed() = [object, text](GameObject& on) {
-        return Virelo::ObstacleHealthText::Found{&on == object, text};
-    };
+    object->AddComponent<Virelo::ObstacleBehavior>()->healthText = Engine::Ref<Engine::Text>(text);
     auto* obstacle = object->AddComponent<Virelo::SavableObstacle>();
     obstacle->SetHealth(12);
     EXPECT_EQ(obstacle->GetHealth(), 12);
