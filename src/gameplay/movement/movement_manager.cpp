@@ -5,6 +5,7 @@
 #include "engine/core/startup_stages.h"
 #include "gameplay/movement/movement_mode.h"
 #include "gameplay/movement/opposite_mover.h"
+#include "gameplay/squad/player_behavior.h"
 
 namespace Virelo {
 namespace {
@@ -48,6 +49,14 @@ void MovementManager::UnregisterMover(OppositeMover* mover) {
 
 const std::vector<OppositeMover*>& MovementManager::Movers() {
     return Statics().movers;
+}
+
+void MovementManager::StopAll() {
+    // A copy: a mover told to stop may leave the registry.
+    const std::vector<OppositeMover*> movers = Statics().movers;
+    for (OppositeMover* mover : movers)
+        mover->SetMoving(false, 0.0f);
+    if (PlayerBehavior* squad = PlayerBehavior::Instance()) squad->SetMoving(false);
 }
 
 void MovementManager::OnDestroy() {

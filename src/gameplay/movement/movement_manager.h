@@ -23,6 +23,8 @@ public:
     static void RegisterMover(OppositeMover* mover);
     static void UnregisterMover(OppositeMover* mover);
     static const std::vector<OppositeMover*>& Movers();
+    // Every registered mover still and the squad idle: the road stops where it is.
+    static void StopAll();
 
     void OnDestroy() override;
 
