@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "framework/save/save_controller.h"
 #include "gameplay/finish/bonus_stage_save.h"
+#include "gameplay/flow/game_controller.h"
 
 namespace Virelo {
 namespace {
@@ -28,7 +29,8 @@ void SecondStageFinishBehavior::Clear() {
 }
 
 void SecondStageFinishBehavior::OnTriggerEnter(Engine::Collider* other) {
-    if (crossed_ || !FinishEffects::IsCharacterInPlay(other)) return;
+    // Outside a run (a failed one waiting for a revive, a level behind the menu) a contact counts nothing.
+    if (crossed_ || !GameController::IsGameActive() || !FinishEffects::IsCharacterInPlay(other)) return;
     crossed_ = true;
     FinishEffects::PlayAll(particles);
     if (auto save = SaveController::GetSaveObject<BonusStageSave>(BonusStageSave::kSaveKey))

@@ -1,5 +1,5 @@
-// The finish line at the end of the bonus stage. The first character in play to cross it counts the
-// bonus stage as played in the save, tells the reached listeners (the bonus stage, which ends the run)
+// The finish line at the end of the bonus stage. The first character in play to cross it during a run counts
+// the bonus stage as played in the save, tells the reached listeners (the bonus stage, which ends the run)
 // and switches the line's collider off. Characters reaching it in the same fixed step arrive in one
 // trigger pass, after the collider already went off, so the line keeps its own flag as well.
 #pragma once

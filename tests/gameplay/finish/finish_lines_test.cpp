@@ -72,13 +72,27 @@ TEST_F(FinishLinesTest, NeitherLineReactsToARemovedCharacterOrToAnythingElse) {
     EXPECT_FALSE(chest->IsOpened());
 }
 
-TEST_F(FinishLinesTest, AnyFirstFinishSetsStageTwoButOnlyTheKeptOneWinsTheRun) {
+TEST_F(FinishLinesTest, TheSecondFinishCountsNothingOutsideARun) {
+    GameController::FailLevel();
+    Cross(MakeRunner(), SecondZ());
+    EXPECT_EQ(BonusStageId(), 0);
+    EXPECT_FALSE(chest->IsOpened());
+    EXPECT_FALSE(stage->IsCompletionPending());
+    EXPECT_TRUE(second->finishCollider->enabled());
+}
+
+TEST_F(FinishLinesTest, OnlyTheKeptFirstFinishEndsStageOneAndWinsTheRun) {
     Engine::GameObject* earlier = Engine::GameObject::Create("Earlier Finish");
     MakeFirstFinish(earlier)->Init(FinishAt(-5.0f));
-    Cross(MakeRunner(), -5.0f);
-    EXPECT_THAT(stages, testing::ElementsAre(2));
+    Runner* runner = MakeRunner();
+    Cross(runner, -5.0f);
+    EXPECT_TRUE(stages.empty());
     EXPECT_TRUE(Playing(earlier->GetComponent<Virelo::FirstStageFinishBehavior>()->particles));
-    EXPECT_EQ(LevelProgressGuard::CompleteLevel(), RunResult::NotPlayed);
+    EXPECT_FALSE(chest->animator->GetTrigger("Shake")) << "the stage hangs on the kept finish";
+
+    Cross(runner, kFirstZ);
+    EXPECT_THAT(stages, testing::ElementsAre(2));
+    EXPECT_EQ(LevelProgressGuard::CompleteLevel(), RunResult::Won);
 }
 
 TEST_F(FinishLinesTest, TheSecondFinishStopsTheRoadAndTheRunOpensTheChestAndCompletesThreeSecondsLater) {
