@@ -8,15 +8,21 @@
 #include "engine/content/content_library.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material_property_block.h"
+#include "framework/save/save_controller.h"
+#include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/building/level_spawner.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/finish/bonus_stage_behavior.h"
+#include "gameplay/finish/bonus_stage_save.h"
 #include "gameplay/finish/chest_behavior.h"
 #include "gameplay/finish/environment_behavior.h"
 #include "gameplay/finish/first_stage_finish_behavior.h"
 #include "gameplay/finish/second_stage_finish_behavior.h"
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_main_menu.h"
 
 namespace Virelo {
 namespace {
@@ -68,6 +74,17 @@ TEST_F(FinishPartsTest, TheBuiltLevelEndsInARealFinishAndBonusStage) {
     }
     EXPECT_FALSE(stage->stripes.empty());
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(FinishPartsTest, ARunThatReachesTheBonusStagesEndIsWonAndShowsTheNextStageNextTime) {
+    const int before = SaveController::GetSaveObject<BonusStageSave>(BonusStageSave::kSaveKey)->bonusStageId;
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    for (int second = 0; second < 60 && !UIController::IsPageVisible<UIComplete>(); ++second)
+        StepSeconds(1.0);
+    EXPECT_TRUE(UIController::IsPageVisible<UIComplete>());
+    EXPECT_EQ(SaveController::GetSaveObject<BonusStageSave>(BonusStageSave::kSaveKey)->bonusStageId,
+              before + 1);
+    EXPECT_EQ(GameController::StoredLevelIndex(), 1) << "a counted win";
 }
 
 }  // namespace
