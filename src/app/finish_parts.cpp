@@ -4,6 +4,7 @@
 // plain blocks.
 #include "app/finish_parts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
+#include "gameplay/characters/character_behavior.h"
 #include "gameplay/finish/bonus_stage_behavior.h"
 #include "gameplay/finish/chest_behavior.h"
 #include "gameplay/finish/environment_behavior.h"
@@ -72,30 +74,34 @@ GameObject* Child(GameObject* parent, const char* name, const glm::vec3& at) {
     return child;
 }
 
-// A burst of confetti at each side of a line, started by the line itself.
+// A single burst, started by the behaviour that owns it.
+Engine::ParticleSystem* Burst(GameObject* parent, const glm::vec3& at, int count, Color colour) {
+    auto* system = Child(parent, "Burst", at)->AddComponent<Engine::ParticleSystem>();
+    system->playOnAwake = false;
+    system->duration = 0.3f;
+    system->rateOverTime = 0.0f;
+    system->burstCount = count;
+    system->maxParticles = count;
+    system->startLifetime = 1.2f;
+    system->startSpeed = 6.0f;
+    system->startSize = 0.15f;
+    system->gravityModifier = 0.8f;
+    system->spread = 0.6f;
+    system->startColor = colour;
+    return system;
+}
+
+// Confetti at each side of a line.
 ParticleList Confetti(GameObject* line, Color colour) {
     ParticleList list;
-    for (const float x : {-kLineWidth / 2.0f, kLineWidth / 2.0f}) {
-        auto* system = Child(line, "Confetti", {x, 0.2f, 0.0f})->AddComponent<Engine::ParticleSystem>();
-        system->playOnAwake = false;
-        system->duration = 0.3f;
-        system->rateOverTime = 0.0f;
-        system->burstCount = 30;
-        system->maxParticles = 30;
-        system->startLifetime = 1.2f;
-        system->startSpeed = 6.0f;
-        system->startSize = 0.15f;
-        system->gravityModifier = 0.8f;
-        system->spread = 0.6f;
-        system->startColor = colour;
-        list.emplace_back(system);
-    }
+    for (const float x : {-kLineWidth / 2.0f, kLineWidth / 2.0f})
+        list.emplace_back(Burst(line, {x, 0.2f, 0.0f}, 30, colour));
     return list;
 }
 
 // A trigger across the road, tall enough for any character, on the layer characters look for.
 Engine::BoxCollider* LineTrigger(GameObject* line) {
-    line->SetLayer(kFinishLayer);
+    line->SetLayer(CharacterBehavior::kFinishLayer);
     auto* trigger = line->AddComponent<Engine::BoxCollider>(glm::vec3{kLineWidth, 2.0f, 1.0f},
                                                             glm::vec3{0.0f, 1.0f, 0.0f});
     trigger->SetIsTrigger(true);
@@ -113,13 +119,7 @@ ChestBehavior* AddChest(GameObject* stage, float z) {
           {0.95f, 0.78f, 0.20f, 1.0f});
     auto* chest = object->AddComponent<ChestBehavior>();
     chest->animator = object->AddComponent<Engine::Animator>();
-    auto* money = Child(object, "Money", {0.0f, 1.2f, 0.0f})->AddComponent<Engine::ParticleSystem>();
-    money->playOnAwake = false;
-    money->duration = 0.5f;
-    money->rateOverTime = 0.0f;
-    money->burstCount = 20;
-    money->maxParticles = 20;
-    money->startColor = {0.3f, 0.9f, 0.4f, 1.0f};
+    Engine::ParticleSystem* money = Burst(object, {0.0f, 1.2f, 0.0f}, 20, {0.3f, 0.9f, 0.4f, 1.0f});
     chest->moneyParticle = money;
     return chest;
 }

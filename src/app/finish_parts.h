@@ -12,7 +12,6 @@ class GameObject;
 namespace Virelo::FinishParts {
 
 inline constexpr std::string_view kContentFile = "content/bonus_stages.json";
-inline constexpr int kFinishLayer = 13;
 
 // Builds the parts of the look of that name; a name of no finish, bonus stage or scenery look is ignored.
 void Add(Engine::GameObject* root, std::string_view look);
