@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "finish_test.h"
 #include "framework/currency/currency_controller.h"
@@ -125,6 +126,12 @@ TEST_F(FinishLinesTest, TheSecondFinishStopsTheRoadAndTheRunOpensTheChestAndComp
     StepSeconds(0.3);
     EXPECT_EQ(CompletePagesOpened(), 1) << "the stopped run still completes, and is won";
     EXPECT_EQ(LevelProgressGuard::ProgressLevel(), 2);
+    ASSERT_TRUE(Virelo::SaveController::WaitForPendingWrites(std::chrono::seconds(5)));
+    const auto onDisk = VireloTest::SavedContainersByHash(SavePath());
+    const auto saved = onDisk.find(Engine::KeyHash(Virelo::BonusStageSave::kSaveKey));
+    ASSERT_NE(saved, onDisk.end());
+    EXPECT_EQ(nlohmann::json::parse(saved->second).at("bonusStageId"), 1)
+        << "the next level shows the next stage";
 }
 
 TEST_F(FinishLinesTest, TwoCharactersReachingTheSecondFinishInOneStepCountTheStageOnce) {
