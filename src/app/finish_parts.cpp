@@ -11,9 +11,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
@@ -47,7 +49,7 @@ struct StageLayout {
     std::vector<glm::vec2> obstacles;  // x, z
 };
 
-StageLayout ReadLayout(std::string_view look) {
+StageLayout ReadAuthoredLayout(std::string_view look) {
     StageLayout layout;
     const Engine::ContentReader stages = Engine::ContentLibrary::Read(kContentFile).Child("bonusStages");
     for (const Engine::ContentReader stage : stages) {
@@ -59,6 +61,17 @@ StageLayout ReadLayout(std::string_view look) {
             layout.obstacles.push_back(at.Get<glm::vec2>());
     }
     return layout;
+}
+
+// A stage is made while a level is built, so an unreadable layout leaves that stage bare, with a
+// message, rather than stopping the build.
+StageLayout ReadLayout(std::string_view look) {
+    try {
+        return ReadAuthoredLayout(look);
+    } catch (const Engine::ContentError& error) {
+        Engine::Debug::LogErrorf("[FinishParts] The layout of {} cannot be read: {}", look, error.what());
+        return {};
+    }
 }
 
 Engine::ShapeRenderer* Shape(GameObject* object, ShapeKind kind, const glm::vec3& size,

@@ -3,10 +3,14 @@
 // authored for it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "app/level_templates.h"
 #include "engine/content/content_library.h"
 #include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
 #include "engine/render/material_property_block.h"
 #include "framework/save/save_controller.h"
 #include "framework/ui/ui_controller.h"
@@ -23,6 +27,7 @@
 #include "gameplay/level/level_controller.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_main_menu.h"
+#include "support/test_world.h"
 
 namespace Virelo {
 namespace {
@@ -85,6 +90,32 @@ TEST_F(FinishPartsTest, ARunThatReachesTheBonusStagesEndIsWonAndShowsTheNextStag
     EXPECT_EQ(SaveController::GetSaveObject<BonusStageSave>(BonusStageSave::kSaveKey)->bonusStageId,
               before + 1);
     EXPECT_EQ(GameController::StoredLevelIndex(), 1) << "a counted win";
+}
+
+class FinishLayoutTest : public EngineTest::WorldTest {
+protected:
+    void TearDown() override {
+        Engine::ContentLibrary::SetRoot(KESTRUN_ASSETS_DIR);
+        Engine::TemplateLibrary::Clear();
+    }
+};
+
+TEST_F(FinishLayoutTest, AnUnreadableLayoutLeavesTheStageBareWithAMessage) {
+    const std::filesystem::path root = tw().platform().dataFolder / "assets";
+    std::filesystem::create_directories(root / "content");
+    std::ofstream(root / "content" / "bonus_stages.json")
+        << R"({"bonusStages": [{"template": "Bonus Stage Stripes", "stripesColors": ["pink"]}]})";
+    Engine::ContentLibrary::SetRoot(root.string());
+    Engine::TemplateLibrary::Clear();
+    RegisterLevelTemplates();
+
+    Engine::GameObject* object = Engine::TemplateLibrary::Instantiate("Bonus Stage Stripes");
+    ASSERT_NE(object, nullptr);
+    const auto* stage = object->GetComponent<BonusStageBehavior>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->stripes.empty());
+    EXPECT_NE(stage->finish.Get(), nullptr) << "the stage can still be finished";
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "bonus_stages.json"));
 }
 
 }  // namespace
