@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/obstacle_parts.h"
+#include "app/finish_parts.h"
 #include "app/placed_shape.h"
 #include "app/squad_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/render/material.h"
 #include "engine/render/shape_renderer.h"
-#include "gameplay/building/bonus_stage_behavior.h"
 
 namespace Virelo {
 namespace {
@@ -29,7 +29,7 @@ struct Part {
     Color colour;
 };
 
-enum class Role { Placed, Stage, Plain, Humanoid, GunCharacter, Gun, Obstacle, Enemy };
+enum class Role { Placed, Finish, Plain, Humanoid, GunCharacter, Gun, Obstacle, Enemy };
 
 struct Look {
     std::string_view name;
@@ -49,11 +49,11 @@ std::vector<Look> Looks() {
         {"Road Short", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 12.5f}, {5.4f, 0.2f, 25}, kRoad}}},
         {"Road Wide", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 25}, {8.1f, 0.2f, 50}, kWideRoad}}},
         {"Environment Trees",
-         Role::Placed,
+         Role::Finish,
          {{ShapeKind::Capsule, {-6, 1.5f, 15}, {1.2f, 3, 1.2f}, {0.15f, 0.50f, 0.20f, 1}},
           {ShapeKind::Capsule, {6, 1.5f, 35}, {1.2f, 3, 1.2f}, {0.15f, 0.50f, 0.20f, 1}}}},
         {"Environment Rocks",
-         Role::Placed,
+         Role::Finish,
          {{ShapeKind::Sphere, {-5.5f, 0.5f, 20}, {1.4f, 1, 1.4f}, {0.50f, 0.48f, 0.45f, 1}},
           {ShapeKind::Sphere, {5.5f, 0.5f, 40}, {1.6f, 1.2f, 1.6f}, {0.50f, 0.48f, 0.45f, 1}}}},
         {"Gate Give", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGreen}}},
@@ -79,18 +79,9 @@ std::vector<Look> Looks() {
         {"Enemy Brute",
          Role::Enemy,
          {{ShapeKind::Capsule, {0, 1.3f, 0}, {1.2f, 2.6f, 1.2f}, {0.55f, 0.10f, 0.15f, 1}}}},
-        {"Finish Line", Role::Placed, {{ShapeKind::Box, {0, 0.05f, 0}, {5.6f, 0.1f, 1}, Color::White}}},
-        {"Bonus Stage Stripes",
-         Role::Stage,
-         {{ShapeKind::Box, {0, 0, 10}, {5.4f, 0.1f, 2}, {0.95f, 0.55f, 0.20f, 1}},
-          {ShapeKind::Box, {0, 0, 16}, {5.4f, 0.1f, 2}, {0.95f, 0.75f, 0.20f, 1}},
-          {ShapeKind::Box, {0, 0, 22}, {5.4f, 0.1f, 2}, {0.60f, 0.90f, 0.25f, 1}},
-          {ShapeKind::Box, {0, 0.6f, 28}, {1.2f, 1.2f, 1.2f}, kGold}}},
-        {"Bonus Stage Towers",
-         Role::Stage,
-         {{ShapeKind::Box, {-1.6f, 1, 12}, {1, 2, 1}, {0.40f, 0.75f, 0.95f, 1}},
-          {ShapeKind::Box, {1.6f, 1.5f, 18}, {1, 3, 1}, {0.40f, 0.60f, 0.95f, 1}},
-          {ShapeKind::Box, {0, 0.6f, 26}, {1.2f, 1.2f, 1.2f}, kGold}}},
+        {"Finish Line", Role::Finish, {{ShapeKind::Box, {0, 0.05f, 0}, {5.6f, 0.1f, 1}, Color::White}}},
+        {"Bonus Stage Stripes", Role::Finish, {}},
+        {"Bonus Stage Towers", Role::Finish, {}},
         {"Character Soldier",
          Role::Humanoid,
          {{ShapeKind::Capsule, {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f}, {0.20f, 0.45f, 0.85f, 1}}}},
@@ -119,7 +110,7 @@ void Register(const Look& look) {
     if (Engine::TemplateLibrary::Has(look.name)) return;
     Engine::TemplateLibrary::Register(std::string(look.name), [look](Engine::GameObject* root) {
         if (look.role == Role::Placed) root->AddComponent<PlacedShape>();
-        if (look.role == Role::Stage) root->AddComponent<BonusStageBehavior>();
+        if (look.role == Role::Finish) FinishParts::Add(root, look.name);
         if (look.role == Role::Humanoid || look.role == Role::GunCharacter)
             SquadParts::AddCharacterBody(root, look.role == Role::Humanoid);
         if (look.role == Role::Gun) SquadParts::AddGun(root);

@@ -9,13 +9,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
-#include "gameplay/building/bonus_stage_behavior.h"
 #include "gameplay/building/i_clearable.h"
 #include "gameplay/building/i_content_receiver.h"
 #include "gameplay/building/i_level_initable.h"
 #include "gameplay/building/i_obstacle_rider.h"
 #include "gameplay/building/i_pickable_gameplay_element.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/finish/bonus_stage_behavior.h"
 #include "gameplay/progress/progress_test.h"
 
 namespace GameplayTest {

@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/key_hash.h"
-#include "gameplay/building/bonus_stage_save.h"
 #include "gameplay/building/level_building_test.h"
 #include "gameplay/building/skins_manager.h"
+#include "gameplay/finish/bonus_stage_save.h"
 
 namespace GameplayTest {
 namespace {

@@ -1,5 +1,8 @@
-// Which bonus stage comes next, kept in the save file under "Bonus Stage Save". The file may have been
-// edited, so the stage index is read as a non-negative remainder.
+// Which bonus stage comes next, kept in the save file under "Bonus Stage Save": bonusStageId counts the
+// second finishes crossed so far, and the spawner shows the stage at that count modulo the number of
+// stages. The file may have been edited, so the stage index is read as a non-negative remainder, and the
+// count starts over from 0 rather than overflowing at the int maximum. bonusStageProgress is kept as
+// stored; the game does not write it.
 #pragma once
 
 #include <string_view>
@@ -22,6 +25,13 @@ public:
     int bonusStageId = 0;
     float bonusStageProgress = 0.0f;
 
+    int BonusStageId() const { return bonusStageId; }
+    void SetBonusStageId(int id) { bonusStageId = id; }
+    float Progress() const { return bonusStageProgress; }
+    void SetProgress(float progress) { bonusStageProgress = progress; }
+
+    // One more second finish crossed.
+    void CountStagePlayed();
     // bonusStageId mod count in [0, count); 0 when count is not positive.
     int StageIndex(int count) const;
 };

@@ -1,0 +1,190 @@
+// A bonus stage runs along +z from the first finish it stands behind: its own floor (the road may end
+// there), stripes 2 long every 5 from z 4, its obstacles, the chest 2 past the last stripe and the second
+// finish 3 past the chest. Until the road obstacles carry their own behaviour, the stage's obstacles are
+// plain blocks.
+#include "app/finish_parts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/content/content_error.h"
+#include "engine/content/content_library.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/shape_renderer.h"
+#include "gameplay/characters/character_behavior.h"
+#include "gameplay/finish/bonus_stage_behavior.h"
+#include "gameplay/finish/chest_behavior.h"
+#include "gameplay/finish/environment_behavior.h"
+#include "gameplay/finish/first_stage_finish_behavior.h"
+#include "gameplay/finish/second_stage_finish_behavior.h"
+
+namespace Virelo::FinishParts {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::ShapeKind;
+
+constexpr float kLineWidth = 5.6f;
+constexpr float kRoadWidth = 5.4f;
+constexpr float kFirstStripeZ = 4.0f;
+constexpr float kStripeSpacing = 5.0f;
+constexpr float kStripeLength = 2.0f;
+constexpr float kChestGap = 2.0f;
+constexpr float kFinishGap = 3.0f;
+
+struct StageLayout {
+    int stripes = 0;
+    std::vector<Color> colours;
+    std::vector<glm::vec2> obstacles;  // x, z
+};
+
+StageLayout ReadAuthoredLayout(std::string_view look) {
+    StageLayout layout;
+    const Engine::ContentReader stages = Engine::ContentLibrary::Read(kContentFile).Child("bonusStages");
+    for (const Engine::ContentReader stage : stages) {
+        if (stage.Get<std::string>("template") != look) continue;
+        layout.stripes = stage.GetOr<int>("stripes", 0);
+        for (const Engine::ContentReader colour : stage.Child("stripesColors"))
+            layout.colours.push_back(colour.Get<Color>());
+        for (const Engine::ContentReader at : stage.Child("obstacles"))
+            layout.obstacles.push_back(at.Get<glm::vec2>());
+    }
+    return layout;
+}
+
+// A stage is made while a level is built, so an unreadable layout leaves that stage bare, with a
+// message, rather than stopping the build.
+StageLayout ReadLayout(std::string_view look) {
+    try {
+        return ReadAuthoredLayout(look);
+    } catch (const Engine::ContentError& error) {
+        Engine::Debug::LogErrorf("[FinishParts] The layout of {} cannot be read: {}", look, error.what());
+        return {};
+    }
+}
+
+Engine::ShapeRenderer* Shape(GameObject* object, ShapeKind kind, const glm::vec3& size,
+                             std::string_view material, Color colour) {
+    auto* shape = object->AddComponent<Engine::ShapeRenderer>(kind, size);
+    shape->SetSharedMaterial(Engine::Material::Create(std::string(material), colour));
+    return shape;
+}
+
+GameObject* Child(GameObject* parent, const char* name, const glm::vec3& at) {
+    GameObject* child = GameObject::Create(name, parent->transform());
+    child->transform()->SetLocalPosition(at);
+    return child;
+}
+
+// A single burst, started by the behaviour that owns it.
+Engine::ParticleSystem* Burst(GameObject* parent, const glm::vec3& at, int count, Color colour) {
+    auto* system = Child(parent, "Burst", at)->AddComponent<Engine::ParticleSystem>();
+    system->playOnAwake = false;
+    system->duration = 0.3f;
+    system->rateOverTime = 0.0f;
+    system->burstCount = count;
+    system->maxParticles = count;
+    system->startLifetime = 1.2f;
+    system->startSpeed = 6.0f;
+    system->startSize = 0.15f;
+    system->gravityModifier = 0.8f;
+    system->spread = 0.6f;
+    system->startColor = colour;
+    return system;
+}
+
+// Confetti at each side of a line.
+ParticleList Confetti(GameObject* line, Color colour) {
+    ParticleList list;
+    for (const float x : {-kLineWidth / 2.0f, kLineWidth / 2.0f})
+        list.emplace_back(Burst(line, {x, 0.2f, 0.0f}, 30, colour));
+    return list;
+}
+
+// A trigger across the road, tall enough for any character, on the layer characters look for.
+Engine::BoxCollider* LineTrigger(GameObject* line) {
+    line->SetLayer(CharacterBehavior::kFinishLayer);
+    auto* trigger = line->AddComponent<Engine::BoxCollider>(glm::vec3{kLineWidth, 2.0f, 1.0f},
+                                                            glm::vec3{0.0f, 1.0f, 0.0f});
+    trigger->SetIsTrigger(true);
+    return trigger;
+}
+
+void AddFirstFinish(GameObject* root) {
+    LineTrigger(root);
+    root->AddComponent<FirstStageFinishBehavior>()->particles = Confetti(root, {1.0f, 0.85f, 0.3f, 1.0f});
+}
+
+ChestBehavior* AddChest(GameObject* stage, float z) {
+    GameObject* object = Child(stage, "Chest", {0.0f, 0.0f, z});
+    Shape(Child(object, "Chest Box", {0.0f, 0.6f, 0.0f}), ShapeKind::Box, glm::vec3(1.2f), "Chest",
+          {0.95f, 0.78f, 0.20f, 1.0f});
+    auto* chest = object->AddComponent<ChestBehavior>();
+    chest->animator = object->AddComponent<Engine::Animator>();
+    Engine::ParticleSystem* money = Burst(object, {0.0f, 1.2f, 0.0f}, 20, {0.3f, 0.9f, 0.4f, 1.0f});
+    chest->moneyParticle = money;
+    return chest;
+}
+
+SecondStageFinishBehavior* AddSecondFinish(GameObject* stage, float z) {
+    GameObject* line = Child(stage, "Second Finish", {0.0f, 0.0f, z});
+    Shape(Child(line, "Line", {0.0f, 0.05f, 0.0f}), ShapeKind::Box, {kLineWidth, 0.1f, 1.0f}, "Finish Line",
+          Color::White);
+    auto* finish = line->AddComponent<SecondStageFinishBehavior>();
+    finish->finishCollider = LineTrigger(line);
+    finish->particles = Confetti(line, {0.4f, 0.9f, 1.0f, 1.0f});
+    return finish;
+}
+
+void AddBonusStage(GameObject* root, std::string_view look) {
+    const StageLayout layout = ReadLayout(look);
+    const float lastStripeZ =
+        kFirstStripeZ + kStripeSpacing * static_cast<float>(std::max(layout.stripes - 1, 0));
+    const float chestZ = lastStripeZ + kStripeLength / 2.0f + kChestGap;
+    const float finishZ = chestZ + kFinishGap;
+    const float length = finishZ + 3.0f;
+    Shape(Child(root, "Floor", {0.0f, -0.11f, length / 2.0f}), ShapeKind::Box, {kRoadWidth, 0.2f, length},
+          "Bonus Floor", {0.30f, 0.26f, 0.38f, 1.0f});
+
+    auto* stage = root->AddComponent<BonusStageBehavior>();
+    GameObject* stripes = Child(root, "Stripes", glm::vec3(0.0f));
+    stage->stripesParent = Engine::Ref<Engine::Transform>(stripes, stripes->transform());
+    stage->stripesColors = layout.colours;
+    for (int i = 0; i < layout.stripes; ++i) {
+        const float z = kFirstStripeZ + kStripeSpacing * static_cast<float>(i);
+        GameObject* stripe = Child(stripes, "Stripe", {0.0f, 0.01f, z});
+        stage->stripes.emplace_back(
+            Shape(stripe, ShapeKind::Box, {kRoadWidth, 0.02f, kStripeLength}, "Bonus Stripe", Color::White));
+    }
+    for (const glm::vec2& at : layout.obstacles) {
+        Shape(Child(root, "Bonus Obstacle", {at.x, 0.5f, at.y}), ShapeKind::Box, glm::vec3(1.0f),
+              "Bonus Obstacle", {0.55f, 0.55f, 0.60f, 1.0f});
+    }
+    stage->chest = AddChest(root, chestZ);
+    stage->finish = AddSecondFinish(root, finishZ);
+}
+
+}  // namespace
+
+void Add(GameObject* root, std::string_view look) {
+    if (look == "Finish Line") {
+        AddFirstFinish(root);
+    } else if (look.starts_with("Bonus Stage")) {
+        AddBonusStage(root, look);
+    } else if (look.starts_with("Environment")) {
+        root->AddComponent<EnvironmentBehavior>();
+    }
+}
+
+}  // namespace Virelo::FinishParts

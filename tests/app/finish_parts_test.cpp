@@ -1,0 +1,122 @@
+// The shipped finish, bonus stage and scenery templates on the level the game scene builds behind the
+// menu: the finish lines sit on the layer characters look for, and the stage's stripes take the colours
+// authored for it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/level_templates.h"
+#include "engine/content/content_library.h"
+#include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
+#include "engine/render/material_property_block.h"
+#include "framework/save/save_controller.h"
+#include "framework/ui/ui_controller.h"
+#include "game_start_test.h"
+#include "gameplay/building/level_spawner.h"
+#include "gameplay/characters/character_behavior.h"
+#include "gameplay/finish/bonus_stage_behavior.h"
+#include "gameplay/finish/bonus_stage_save.h"
+#include "gameplay/finish/chest_behavior.h"
+#include "gameplay/finish/environment_behavior.h"
+#include "gameplay/finish/first_stage_finish_behavior.h"
+#include "gameplay/finish/second_stage_finish_behavior.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/level/level_controller.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_main_menu.h"
+#include "support/test_world.h"
+
+namespace Virelo {
+namespace {
+
+class FinishPartsTest : public GameStartTest {
+protected:
+    void SetUp() override {
+        StartTheGame();
+        if (HasFatalFailure()) return;
+        StepSeconds(3.0);
+    }
+
+    static LevelSpawner& Spawner() { return LevelController::Instance()->Spawner(); }
+};
+
+TEST_F(FinishPartsTest, TheBuiltLevelEndsInARealFinishAndBonusStage) {
+    ASSERT_NE(LevelController::Instance(), nullptr);
+    const Engine::GameObject* finish = Spawner().FirstStageFinish();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->layer(), CharacterBehavior::kFinishLayer);
+    const auto* line = finish->GetComponent<FirstStageFinishBehavior>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->particles.empty());
+    for (const auto& piece : Spawner().Environment())
+        EXPECT_NE(piece->GetComponent<EnvironmentBehavior>(), nullptr);
+
+    const auto* stage = dynamic_cast<const BonusStageBehavior*>(Spawner().BonusStage());
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->transform()->position(), finish->transform()->position());
+    ASSERT_NE(stage->finish.Get(), nullptr);
+    EXPECT_EQ(stage->finish->gameObject()->layer(), CharacterBehavior::kFinishLayer);
+    EXPECT_TRUE(stage->finish->finishCollider->enabled());
+    ASSERT_NE(stage->chest.Get(), nullptr);
+    EXPECT_EQ(stage->chest->rewardAmount, 100);
+    EXPECT_GT(stage->chest->transform()->position().z, finish->transform()->position().z);
+    EXPECT_GT(stage->finish->transform()->position().z, stage->chest->transform()->position().z);
+
+    const std::string& name = stage->gameObject()->name();
+    for (const Engine::ContentReader authored :
+         Engine::ContentLibrary::Read("content/bonus_stages.json").Child("bonusStages")) {
+        if (authored.Get<std::string>("template") != name) continue;
+        ASSERT_EQ(stage->stripes.size(), static_cast<size_t>(authored.Get<int>("stripes")));
+        const Engine::ContentReader colours = authored.Child("stripesColors");
+        Engine::MaterialPropertyBlock block;
+        for (size_t i = 0; i < stage->stripes.size(); ++i) {
+            stage->stripes[i]->GetPropertyBlock(block);
+            EXPECT_EQ(block.GetColor("_Color"), colours.At(i % colours.Size()).Get<Engine::Color>()) << i;
+        }
+    }
+    EXPECT_FALSE(stage->stripes.empty());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(FinishPartsTest, ARunThatReachesTheBonusStagesEndIsWonAndShowsTheNextStageNextTime) {
+    const int before = SaveController::GetSaveObject<BonusStageSave>(BonusStageSave::kSaveKey)->bonusStageId;
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    for (int second = 0; second < 60 && !UIController::IsPageVisible<UIComplete>(); ++second)
+        StepSeconds(1.0);
+    EXPECT_TRUE(UIController::IsPageVisible<UIComplete>());
+    EXPECT_EQ(SaveController::GetSaveObject<BonusStageSave>(BonusStageSave::kSaveKey)->bonusStageId,
+              before + 1);
+    EXPECT_EQ(GameController::StoredLevelIndex(), 1) << "a counted win";
+}
+
+class FinishLayoutTest : public EngineTest::WorldTest {
+protected:
+    void TearDown() override {
+        Engine::ContentLibrary::SetRoot(KESTRUN_ASSETS_DIR);
+        Engine::TemplateLibrary::Clear();
+    }
+};
+
+TEST_F(FinishLayoutTest, AnUnreadableLayoutLeavesTheStageBareWithAMessage) {
+    const std::filesystem::path root = tw().platform().dataFolder / "assets";
+    std::filesystem::create_directories(root / "content");
+    std::ofstream(root / "content" / "bonus_stages.json")
+        << R"({"bonusStages": [{"template": "Bonus Stage Stripes", "stripesColors": ["pink"]}]})";
+    Engine::ContentLibrary::SetRoot(root.string());
+    Engine::TemplateLibrary::Clear();
+    RegisterLevelTemplates();
+
+    Engine::GameObject* object = Engine::TemplateLibrary::Instantiate("Bonus Stage Stripes");
+    ASSERT_NE(object, nullptr);
+    const auto* stage = object->GetComponent<BonusStageBehavior>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->stripes.empty());
+    EXPECT_NE(stage->finish.Get(), nullptr) << "the stage can still be finished";
+    EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "bonus_stages.json"));
+}
+
+}  // namespace
+}  // namespace Virelo
