@@ -1,0 +1,63 @@
+#include "gameplay/boosters/numerical_booster_behavior.h"
+
+#include "gameplay/modifiers/booster_helper.h"
+#include "gameplay/modifiers/stat_modifier.h"
+#include "gameplay/squad/player_behavior.h"
+
+namespace Virelo {
+
+bool NumericalBoosterBehavior::IsPositive() const {
+    return operation_ == OperationType::Plus || operation_ == OperationType::Multiply;
+}
+
+float NumericalBoosterBehavior::ApplyToValue(float x) const {
+    return StatModifier(operation_, value_).Apply(x);
+}
+
+void NumericalBoosterBehavior::TakeRecord(const BoosterLevelData& data) {
+    operation_ = data.operationType;
+    value_ = data.numericalValue;
+}
+
+void NumericalBoosterBehavior::SetUp() {
+    BoosterBehavior::SetUp();
+    RefreshLook();
+    RefreshText();
+}
+
+void NumericalBoosterBehavior::RefreshLook() {
+    const bool positive = IsPositive();
+    if (Engine::GameObject* on = positiveVisuals.Get()) on->SetActive(positive);
+    if (Engine::GameObject* off = negativeVisuals.Get()) off->SetActive(!positive);
+}
+
+std::string NumericalBoosterBehavior::ValueText() const {
+    return BoosterHelper::ValueLabel(operation_, value_);
+}
+
+void NumericalBoosterBehavior::RefreshText() {
+    if (Engine::Text* text = valueText.Get()) text->SetText(ValueText());
+}
+
+void NumericalBoosterBehavior::ApplyTo(PlayerBehavior& squad) {
+    const StatModifier modifier(operation_, value_);
+    switch (data_.boosterType) {
+        case BoosterType::Health:
+            squad.ApplyHealthModifier(modifier);
+            break;
+        case BoosterType::Damage:
+            squad.AddDamageModifier(modifier);
+            break;
+        case BoosterType::FireRate:
+            squad.AddFireRateModifier(modifier);
+            break;
+        case BoosterType::Range:
+            squad.AddRangeModifier(modifier);
+            break;
+        case BoosterType::GiveCharacter:
+        case BoosterType::GiveWeapon:
+            break;
+    }
+}
+
+}  // namespace Virelo
