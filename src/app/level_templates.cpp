@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/gate_parts.h"
 #include "app/placed_shape.h"
 #include "app/squad_parts.h"
 #include "engine/core/game_object.h"
@@ -28,7 +29,7 @@ struct Part {
     Color colour;
 };
 
-enum class Role { Placed, Stage, Plain, Humanoid, GunCharacter, Gun };
+enum class Role { Placed, Stage, Plain, Humanoid, GunCharacter, Gun, Pickable };
 
 struct Look {
     std::string_view name;
@@ -55,14 +56,16 @@ std::vector<Look> Looks() {
          Role::Placed,
          {{ShapeKind::Sphere, {-5.5f, 0.5f, 20}, {1.4f, 1, 1.4f}, {0.50f, 0.48f, 0.45f, 1}},
           {ShapeKind::Sphere, {5.5f, 0.5f, 40}, {1.6f, 1.2f, 1.6f}, {0.50f, 0.48f, 0.45f, 1}}}},
-        {"Gate Give", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGreen}}},
-        {"Gate Stat", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kBlue}}},
-        {"Gate Money", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGold}}},
-        {"Booster Character", Role::Placed, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kGreen}}},
+        {"Gate Give", Role::Pickable, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGreen}}},
+        {"Gate Stat", Role::Pickable, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kBlue}}},
+        {"Gate Money", Role::Pickable, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGold}}},
+        {"Booster Character",
+         Role::Pickable,
+         {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kGreen}}},
         {"Booster Weapon",
-         Role::Placed,
+         Role::Pickable,
          {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, {0.85f, 0.40f, 0.90f, 1}}}},
-        {"Booster Stat", Role::Placed, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kBlue}}},
+        {"Booster Stat", Role::Pickable, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kBlue}}},
         {"Obstacle Crate",
          Role::Placed,
          {{ShapeKind::Box, {0, 0.5f, 0}, {1, 1, 1}, {0.65f, 0.45f, 0.25f, 1}}}},
@@ -129,6 +132,7 @@ void Register(const Look& look) {
             auto* renderer = shape->AddComponent<Engine::ShapeRenderer>(part.kind, part.size);
             renderer->SetSharedMaterial(Engine::Material::Create(name, part.colour));
         }
+        if (look.role == Role::Pickable) GateParts::Add(root, look.name);  // gathers the shapes made above
     });
 }
 

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
+#include "framework/easing/ease.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
+#include "gameplay/boosters/numerical_booster_behavior.h"
+#include "gameplay/boosters/weapon_booster_behavior.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/drops/i_dropable_item.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/gates/numerical_gate_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
@@ -63,6 +69,36 @@ TEST_F(GameSceneTest, ARunStartsWithTheDefaultCharacterArmedOnTheRoad) {
     ASSERT_NE(lead->Gun(), nullptr);
     EXPECT_EQ(lead->Gun()->Data().id, "gun_pistol");
     EXPECT_EQ(lead->transform()->position(), glm::vec3(0.0f, 0.0f, 5.0f)) << "on the level's spawn point";
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(GameSceneTest, TheFirstLevelsGatesAndTheBoosterTemplatesCarryTheirWorkingParts) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    Step();
+    const auto& gates = LevelController::Instance()->Spawner().Gates();
+    ASSERT_EQ(gates.size(), 2u);
+    const char* labels[] = {"+2", "X1.2"};
+    for (size_t i = 0; i < gates.size(); ++i) {
+        auto* gate = gates[i]->GetComponent<NumericalGateBehavior>();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_TRUE(gate->IsInitialised());
+        EXPECT_EQ(gates[i]->layer(), 9) << "where squad bullets and the target detector meet it";
+        EXPECT_EQ(gate->valueText->text(), labels[i]);
+        EXPECT_TRUE(gate->positiveVisuals->activeSelf());
+        EXPECT_NE(gate->gatePickUpParticle.Get(), nullptr);
+    }
+    EXPECT_NE(Ease::GetCustomEasing("BackInMiddle"), nullptr);
+    EXPECT_NE(Ease::GetCustomEasing("Reversable Bounce"), nullptr);
+
+    for (const char* name : {"Booster Stat", "Booster Weapon", "Booster Character"}) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* booster = Engine::TemplateLibrary::Instantiate(name);
+        auto* behaviour = booster->GetComponent<BoosterBehavior>();
+        ASSERT_NE(behaviour, nullptr);
+        EXPECT_EQ(booster->layer(), 12) << "bullets pass through pickups";
+        EXPECT_TRUE(behaviour->boosterCollider->isTrigger());
+        EXPECT_GT(behaviour->visuals->childCount(), 0) << "the shapes shrink with the visuals";
+    }
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 
