@@ -40,6 +40,10 @@ void BoosterBehavior::Init(const AbstractLevelData& data) {
 }
 
 void BoosterBehavior::SetUp() {
+    SetUpCollider();
+}
+
+void BoosterBehavior::SetUpCollider() const {
     SetColliderOn(attached_.Get() == nullptr);
 }
 

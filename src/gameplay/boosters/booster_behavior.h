@@ -53,6 +53,8 @@ protected:
     virtual void OnCleared() {}
     void Take(PlayerBehavior& squad) override { Pickup(squad); }
     void SetColliderOn(bool on) const { PickableRoadObject::SetColliderOn(boosterCollider.Get(), on); }
+    // The set-up every kind shares: touchable exactly when riding on nothing.
+    void SetUpCollider() const;
 
     BoosterLevelData data_;
 

@@ -17,20 +17,6 @@
 namespace Virelo {
 namespace {
 
-const LevelsDatabase* Database() {
-    const SkinsManager* objects = PickableRoadObject::LevelObjects();
-    return objects != nullptr ? objects->Database() : nullptr;
-}
-
-void SetText(const Engine::Ref<Engine::Text>& text, std::string value) {
-    if (Engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
-void LogMissing(std::string_view kind, const std::string& id) {
-    Engine::Debug::LogErrorf("[ExplicitBoosterBehavior] There is no {0} with id '{1}' for the booster", kind,
-                             id);
-}
-
 // A new character of the id, or null when none can be made (the level objects say why).
 CharacterBehavior* MakeCharacter(const std::string& id) {
     SkinsManager* objects = PickableRoadObject::LevelObjects();

@@ -40,24 +40,7 @@ void NumericalBoosterBehavior::RefreshText() {
 }
 
 void NumericalBoosterBehavior::ApplyTo(PlayerBehavior& squad) {
-    const StatModifier modifier(operation_, value_);
-    switch (data_.boosterType) {
-        case BoosterType::Health:
-            squad.ApplyHealthModifier(modifier);
-            break;
-        case BoosterType::Damage:
-            squad.AddDamageModifier(modifier);
-            break;
-        case BoosterType::FireRate:
-            squad.AddFireRateModifier(modifier);
-            break;
-        case BoosterType::Range:
-            squad.AddRangeModifier(modifier);
-            break;
-        case BoosterType::GiveCharacter:
-        case BoosterType::GiveWeapon:
-            break;
-    }
+    ApplyToSquad(squad, StatOf(data_.boosterType), StatModifier(operation_, value_));
 }
 
 }  // namespace Virelo

@@ -7,7 +7,7 @@ namespace Virelo {
 
 void WeaponBoosterBehavior::SetUp() {
     ReleaseShown();
-    BoosterBehavior::SetUp();
+    SetUpCollider();  // in place of the explicit set-up
     GunBehavior* gun = TakeGun();
     if (gun == nullptr) return;
     gun->transform()->SetParent(GunHolder(), false);

@@ -82,26 +82,10 @@ int NumericalGateBehavior::RewardPointsFor(float value) {
 
 void NumericalGateBehavior::Apply(PlayerBehavior& squad) {
     GateBehavior::Apply(squad);
-    const StatModifier modifier(operation_, value_);
-    switch (data_.gateType) {
-        case GateType::Health:
-            squad.ApplyHealthModifier(modifier);
-            break;
-        case GateType::Damage:
-            squad.AddDamageModifier(modifier);
-            break;
-        case GateType::FireRate:
-            squad.AddFireRateModifier(modifier);
-            break;
-        case GateType::Range:
-            squad.AddRangeModifier(modifier);
-            break;
-        case GateType::Money:
-            CurrencyController::Add(CurrencyType::RewardPoints, RewardPointsFor(value_));
-            break;
-        case GateType::GiveCharacter:
-        case GateType::GiveWeapon:
-            break;
+    if (data_.gateType == GateType::Money) {
+        CurrencyController::Add(CurrencyType::RewardPoints, RewardPointsFor(value_));
+    } else {
+        ApplyToSquad(squad, StatOf(data_.gateType), StatModifier(operation_, value_));
     }
     const bool give = data_.gateType == GateType::GiveCharacter || data_.gateType == GateType::GiveWeapon;
     PlayPickSound(give || value_ >= 0.0f);

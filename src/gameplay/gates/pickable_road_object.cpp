@@ -4,10 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/log/debug.h"
 #include "framework/easing/custom_easing_function.h"
 #include "framework/easing/ease.h"
 #include "framework/particles/particles_controller.h"
 #include "framework/tween/transform_tween_cases.h"
+#include "gameplay/building/skins_manager.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/squad/player_behavior.h"
@@ -28,6 +30,30 @@ SkinsManager* PickableRoadObject::LevelObjects() {
         return squad->levelObjects;
     LevelController* level = LevelController::Instance();
     return level != nullptr ? &level->LevelObjects() : nullptr;
+}
+
+const LevelsDatabase* PickableRoadObject::Database() {
+    const SkinsManager* objects = LevelObjects();
+    return objects != nullptr ? objects->Database() : nullptr;
+}
+
+void PickableRoadObject::ApplyToSquad(PlayerBehavior& squad, SquadStat stat, const StatModifier& modifier) {
+    switch (stat) {
+        case SquadStat::Health:
+            squad.ApplyHealthModifier(modifier);
+            break;
+        case SquadStat::Damage:
+            squad.AddDamageModifier(modifier);
+            break;
+        case SquadStat::FireRate:
+            squad.AddFireRateModifier(modifier);
+            break;
+        case SquadStat::Range:
+            squad.AddRangeModifier(modifier);
+            break;
+        case SquadStat::None:
+            break;
+    }
 }
 
 void PickableRoadObject::StartOnRoad(const glm::vec3& position) {
@@ -99,6 +125,14 @@ void PickableRoadObject::ShrinkAndClear(Engine::Transform* visuals) {
 
 void PickableRoadObject::SetColliderOn(Engine::Collider* collider, bool on) {
     if (collider != nullptr) collider->SetEnabled(on);
+}
+
+void PickableRoadObject::SetText(const Engine::Ref<Engine::Text>& text, std::string value) {
+    if (Engine::Text* t = text.Get()) t->SetText(std::move(value));
+}
+
+void PickableRoadObject::LogMissing(std::string_view kind, const std::string& id) const {
+    Engine::Debug::LogErrorf("[{0}] There is no {1} with id '{2}'", ClassName(), kind, id);
 }
 
 void PickableRoadObject::ClearIfCurrent(uint64_t generation) {

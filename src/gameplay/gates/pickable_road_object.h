@@ -9,10 +9,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/text.h"
 #include "framework/tween/tween_case_handle.h"
 #include "gameplay/building/i_clearable.h"
 #include "gameplay/building/i_level_initable.h"
@@ -21,8 +25,10 @@
 
 namespace Virelo {
 
+class LevelsDatabase;
 class PlayerBehavior;
 class SkinsManager;
+class StatModifier;
 
 class PickableRoadObject : public OppositeMover,
                            public ILevelInitable,
@@ -45,6 +51,26 @@ public:
 
     // Where characters and guns come from: the squad's level objects, else the level controller's.
     static SkinsManager* LevelObjects();
+    static const LevelsDatabase* Database();
+
+    // The squad stats a gate or booster type may change; both kinds name them alike.
+    enum class SquadStat { None, Health, Damage, FireRate, Range };
+    template <typename Type>
+    static SquadStat StatOf(Type type) {
+        switch (type) {
+            case Type::Health:
+                return SquadStat::Health;
+            case Type::Damage:
+                return SquadStat::Damage;
+            case Type::FireRate:
+                return SquadStat::FireRate;
+            case Type::Range:
+                return SquadStat::Range;
+            default:
+                return SquadStat::None;
+        }
+    }
+    static void ApplyToSquad(PlayerBehavior& squad, SquadStat stat, const StatModifier& modifier);
 
 protected:
     // Takes the element's place, joins the movers and opens it for a new run on the road.
@@ -57,6 +83,9 @@ protected:
     void PlayPickupParticle(Engine::ParticleSystem* particle);
     void ShrinkAndClear(Engine::Transform* visuals);
     static void SetColliderOn(Engine::Collider* collider, bool on);
+    static void SetText(const Engine::Ref<Engine::Text>& text, std::string value);
+    // The error of an explicit id that names no record of that kind.
+    void LogMissing(std::string_view kind, const std::string& id) const;
 
 private:
     void ClearIfCurrent(uint64_t generation);

@@ -13,21 +13,8 @@
 namespace Virelo {
 namespace {
 
-const LevelsDatabase* Database() {
-    const SkinsManager* objects = PickableRoadObject::LevelObjects();
-    return objects != nullptr ? objects->Database() : nullptr;
-}
-
-void SetText(const Engine::Ref<Engine::Text>& text, std::string value) {
-    if (Engine::Text* t = text.Get()) t->SetText(std::move(value));
-}
-
 void SetIcon(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
     if (Engine::Image* i = image.Get()) i->sprite = sprite;
-}
-
-void LogMissing(std::string_view kind, const std::string& id) {
-    Engine::Debug::LogErrorf("[SpecificGateBehavior] There is no {0} with id '{1}' for the gate", kind, id);
 }
 
 }  // namespace

@@ -70,19 +70,10 @@ protected:
 
     static BoosterLevelData Record(BoosterType type, OperationType operation, float value,
                                    const glm::vec3& at) {
-        BoosterLevelData record;
-        record.id = "booster";
-        record.position = at;
-        record.boosterType = type;
-        record.operationType = operation;
-        record.numericalValue = value;
-        return record;
+        return Placed<BoosterLevelData>(type, operation, value, at);
     }
     static BoosterLevelData Give(BoosterType type, std::string id, int amount, const glm::vec3& at) {
-        BoosterLevelData record = Record(type, OperationType::Plus, 0.0f, at);
-        record.explicitId = std::move(id);
-        record.charactersAmount = amount;
-        return record;
+        return Placed<BoosterLevelData>(type, OperationType::Plus, 0.0f, at, std::move(id), amount);
     }
     static HighObstacle* Obstacle(const glm::vec3& at, float height = 1.5f) {
         Engine::GameObject* object = Engine::GameObject::Create("Obstacle");

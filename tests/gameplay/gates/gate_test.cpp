@@ -57,19 +57,10 @@ protected:
         return Make<SpecificGateBehavior>("Test Give Gate");
     }
     static GateLevelData Record(GateType type, OperationType operation, float value, const glm::vec3& at) {
-        GateLevelData record;
-        record.id = "gate";
-        record.position = at;
-        record.gateType = type;
-        record.operationType = operation;
-        record.numericalValue = value;
-        return record;
+        return Placed<GateLevelData>(type, operation, value, at);
     }
     static GateLevelData Give(GateType type, std::string id, int amount, const glm::vec3& at) {
-        GateLevelData record = Record(type, OperationType::Plus, 0.0f, at);
-        record.explicitId = std::move(id);
-        record.charactersAmount = amount;
-        return record;
+        return Placed<GateLevelData>(type, OperationType::Plus, 0.0f, at, std::move(id), amount);
     }
     static std::string Label(const NumericalGateBehavior& gate) { return gate.valueText->text(); }
     static bool Shown(const NumericalGateBehavior& gate) { return gate.gameObject()->activeSelf(); }

@@ -187,6 +187,26 @@ protected:
         return parts;
     }
 
+    // A placed element record of a gate or booster kind: its type, operation and value, and for the give
+    // kinds the id and amount given.
+    template <typename Record, typename Type>
+    static Record Placed(Type type, Virelo::OperationType operation, float value, const glm::vec3& at,
+                         std::string explicitId = "", int amount = 0) {
+        Record record;
+        record.id = "placed";
+        record.position = at;
+        if constexpr (requires { record.gateType; }) {
+            record.gateType = type;
+        } else {
+            record.boosterType = type;
+        }
+        record.operationType = operation;
+        record.numericalValue = value;
+        record.explicitId = std::move(explicitId);
+        record.charactersAmount = amount;
+        return record;
+    }
+
     static Engine::Text* AddText(Engine::GameObject* root, const char* name) {
         return Engine::GameObject::Create(name, root)->AddComponent<Engine::Text>();
     }
