@@ -11,6 +11,8 @@
 #include "gameplay/gates/numerical_gate_behavior.h"
 #include "gameplay/gates/pickable_test.h"
 #include "gameplay/gates/specific_gate_behavior.h"
+#include "gameplay/guns/bullet_behavior.h"
+#include "gameplay/guns/gun_behavior.h"
 #include "gameplay/levels/booster_level_data.h"
 
 namespace GameplayTest {
@@ -103,6 +105,24 @@ TEST_F(Gates, ShotsMoveTheValueByStepTimesTheGunMultiplierAndTurnPenaltiesIntoBo
         EXPECT_EQ(gate->backImage->color,
                   c.positiveAtEnd ? gate->positiveBackColor : gate->negativeBackColor);
     }
+}
+
+TEST_F(Gates, SquadBulletsImproveAGateByTheirGunsMultiplierAndEnemyBulletsNever) {
+    AddGun(Gun("blaster", 1.0f, 2.0f));
+    Virelo::GunBehavior* gun = MakeGun("blaster");
+    NumericalGateBehavior* gate = StatGate();
+    GateLevelData record = Record(GateType::Damage, OperationType::Plus, 1, {20.0f, 0.0f, 3.0f});
+    record.updateOnHit = true;
+    record.step = 1;
+    gate->Init(record);
+    for (const bool isPlayer : {false, true}) {
+        auto* bullet = Engine::TemplateLibrary::Instantiate("Bullet")->GetComponent<Virelo::BulletBehavior>();
+        bullet->transform()->SetPosition({20.0f, 1.0f, 0.0f});
+        bullet->Launch(gun, 50.0f, 15.0f, 10.0f, isPlayer, false);
+        StepSeconds(0.4);
+        EXPECT_FALSE(bullet->gameObject()->activeSelf()) << "the gate stops it";
+    }
+    EXPECT_EQ(Label(*gate), "+3") << "one step times the gun's multiplier of 2, from the squad's bullet only";
 }
 
 TEST_F(Gates, AGateWithoutUpdateOnHitKeepsItsValueButStillBouncesAndSounds) {
