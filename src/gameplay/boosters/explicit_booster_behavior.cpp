@@ -102,7 +102,8 @@ void ExplicitBoosterBehavior::GiveCharacters(PlayerBehavior& squad) {
     }
     shownCharacter_.Reset();
     AddToSquad(squad, *shown);
-    for (int i = 1; i < data_.charactersAmount; ++i) {
+    const int amount = CharactersToGive(data_.charactersAmount);
+    for (int i = 1; i < amount; ++i) {
         CharacterBehavior* more = MakeCharacter(data_.explicitId);
         if (more == nullptr) return;
         AddToSquad(squad, *more);

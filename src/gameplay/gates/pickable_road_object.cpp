@@ -131,6 +131,13 @@ void PickableRoadObject::SetText(const Engine::Ref<Engine::Text>& text, std::str
     if (Engine::Text* t = text.Get()) t->SetText(std::move(value));
 }
 
+int PickableRoadObject::CharactersToGive(int amount) const {
+    if (amount <= kMaxCharactersGiven) return std::max(amount, 0);
+    Engine::Debug::LogWarningf("[{0}] {1} characters asked for; {2} given", ClassName(), amount,
+                               kMaxCharactersGiven);
+    return kMaxCharactersGiven;
+}
+
 void PickableRoadObject::LogMissing(std::string_view kind, const std::string& id) const {
     Engine::Debug::LogErrorf("[{0}] There is no {1} with id '{2}'", ClassName(), kind, id);
 }

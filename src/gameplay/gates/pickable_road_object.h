@@ -38,6 +38,9 @@ class PickableRoadObject : public OppositeMover,
 public:
     static constexpr float kShrinkDuration = 0.4f;
     static constexpr const char* kShrinkEasing = "BackInMiddle";
+    // The most characters one gate or booster gives: an authored amount beyond it would stall the frame
+    // making them.
+    static constexpr int kMaxCharactersGiven = 100;
 
     bool IsPickable() const override { return pickable_; }
     void SetPickable(bool pickable) override { pickable_ = pickable; }
@@ -84,6 +87,8 @@ protected:
     void ShrinkAndClear(Engine::Transform* visuals);
     static void SetColliderOn(Engine::Collider* collider, bool on);
     static void SetText(const Engine::Ref<Engine::Text>& text, std::string value);
+    // The authored amount within 0..kMaxCharactersGiven, with a warning when it was beyond.
+    int CharactersToGive(int amount) const;
     // The error of an explicit id that names no record of that kind.
     void LogMissing(std::string_view kind, const std::string& id) const;
 

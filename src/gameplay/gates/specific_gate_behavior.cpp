@@ -59,7 +59,8 @@ bool SpecificGateBehavior::GiveCharacters(PlayerBehavior& squad) {
         return false;
     }
     bool given = false;
-    for (int i = 0; i < std::max(1, data_.charactersAmount); ++i) {
+    const int amount = std::max(1, CharactersToGive(data_.charactersAmount));
+    for (int i = 0; i < amount; ++i) {
         Engine::GameObject* object = objects->CreateCharacter(data_.explicitId);
         auto* character = object != nullptr ? object->GetComponent<CharacterBehavior>() : nullptr;
         if (character == nullptr) {  // the level objects said why, or the template is no character

@@ -304,7 +304,8 @@ TEST_F(Gates, AGiveCharacterGateGivesAtLeastOneAndShowsItsRecord) {
         int amount;
         size_t given;
     };
-    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}}) {
+    // An amount beyond the most one gate gives is cut down to it.
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{100000, 100}}) {
         SCOPED_TRACE(c.amount);
         squad_->ResetSquad();
         squad_->StartSquad(Virelo::CharacterType::Humanoid);
