@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/movement/input_handler.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -29,6 +30,8 @@ constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kWideButton{620.0f, 170.0f};
+// Road units the squad moves for a drag across the whole screen width.
+constexpr float kDragSensitivity = 6.0f;
 
 template <typename Page>
 Page* MakePage(const char* name, GameObject* root) {
@@ -63,6 +66,17 @@ GameObject* CoinsPanel(GameObject* page) {
     return panel->gameObject();
 }
 
+// A clear full-screen target made before the page's controls, so it lies under them and takes the drags
+// that miss them.
+InputHandler* DragArea(GameObject* page) {
+    RectTransform* area = UiParts::Rect("Drag Area", page);
+    area->Stretch();
+    area->gameObject()->AddComponent<Engine::Image>()->color = Engine::Color::Clear;
+    auto* input = area->gameObject()->AddComponent<InputHandler>();
+    input->dragSensitivity = kDragSensitivity;
+    return input;
+}
+
 Engine::Text* Title(GameObject* page, const std::string& text, float y) {
     return UiParts::Label(UiParts::Placed("Title", page, kCentre, {0.0f, y}, {960.0f, 300.0f}), text, 110);
 }
@@ -85,6 +99,7 @@ void BuildMainMenu(GameObject* root) {
 void BuildGame(GameObject* root) {
     auto* game = MakePage<UIGame>("Game", root);
     GameObject* page = game->gameObject();
+    game->inputHandler = DragArea(page);
     game->levelNumberText = LevelCaption(page, {0.0f, -260.0f});
     CoinsPanel(page);
     game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");

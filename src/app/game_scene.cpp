@@ -22,15 +22,20 @@
 #include "framework/particles/particles_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/camera/gameplay_camera_seams.h"
+#include "gameplay/camera/virtual_camera.h"
+#include "gameplay/content/camera_data.h"
 #include "gameplay/content/dropable_item_settings.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/content/movement_mode_database.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_data.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/level/level_controller.h"
-#include "gameplay/level/level_seams.h"
+#include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/currency_hooks_installer.h"
 #include "gameplay/upgrades/upgrades_loader.h"
 #include "screens/pages/screens_game_pages.h"
@@ -43,47 +48,43 @@ using Engine::GameObject;
 constexpr std::string_view kGameDataPath = "game_data.json";
 constexpr std::string_view kMusicClip = "music_loop";
 
-// A bad database leaves the level controller with no level, so no run opens, and says why.
-std::shared_ptr<LevelsDatabase> LoadLevels() {
+// Authored content read at the scene's build, or null (with a message naming what) when it cannot be read.
+template <typename Loader>
+auto LoadOrNull(std::string_view what, Loader load) -> decltype(load()) {
     try {
-        return LevelsDatabase::Load();
+        return load();
     } catch (const Engine::ContentError& error) {
-        Engine::Debug::LogErrorf("[Game] The levels cannot be read: {}", error.what());
+        Engine::Debug::LogErrorf("[Game] The {} cannot be read: {}", what, error.what());
         return nullptr;
     }
 }
 
 // The drop settings fill the controller's drop slots; unreadable settings leave drops off, with a message.
 void InstallDrops() {
-    std::shared_ptr<DropableItemSettings> settings;
-    try {
-        settings = DropableItemSettings::Load();
-    } catch (const Engine::ContentError& error) {
-        Engine::Debug::LogErrorf("[Game] The drop settings cannot be read: {}", error.what());
-        return;
-    }
+    const std::shared_ptr<DropableItemSettings> settings =
+        LoadOrNull("drop settings", [] { return DropableItemSettings::Load(); });
+    if (settings == nullptr) return;
     GameSceneSeams::Installed().dropInit = [settings] { Drop::Init(*settings); };
     GameSceneSeams::Installed().dropUnload = [] { Drop::Unload(); };
 }
 
-// Until the gameplay camera follows the squad, the scene camera takes the level's preset as seen from
-// the squad's spawn point.
+// The engine camera with the controller, and the gameplay virtual camera it copies once the level gives it
+// the squad. Until then the camera keeps the pose it is built with, looking down the road from the spawn.
 void BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0.0f, 9.0f, -9.0f});
     object->transform()->SetEulerAngles({32.0f, 0.0f, 0.0f});
     auto* camera = object->AddComponent<Engine::Camera>();
     camera->fieldOfView = 50.0f;
-    const Engine::Ref<Engine::Camera> cameraRef(camera);
-    LevelSeams::Installed().cameraApply = [cameraRef](const CameraData& preset) {
-        Engine::Camera* live = cameraRef.Get();
-        const LevelData* level = LevelController::CurrentLevel();
-        if (live == nullptr || level == nullptr) return;
-        const glm::vec3 spawn{0.0f, 0.0f, level->playerSpawnPositionZ};
-        live->transform()->SetPosition(spawn + preset.followOffset);
-        live->transform()->SetEulerAngles(preset.rotation);
-        live->fieldOfView = preset.fov;
-    };
+    auto* controller = object->AddComponent<CameraController>();
+    auto* gameplay = GameObject::Create("Gameplay Camera")->AddComponent<VirtualCamera>();
+    gameplay->cameraType = CameraType::Gameplay;
+    const CameraData preset;
+    gameplay->followOffset = preset.followOffset;
+    gameplay->followRotation = preset.rotation;
+    gameplay->fov = preset.fov;
+    controller->virtualCameras.emplace_back(gameplay);
+    GameplayCameraSeams::Install(*controller);
 }
 
 MusicSource* BuildMusic() {
@@ -136,7 +137,11 @@ void BuildGameScene() {
     InstallDrops();
     SquadParts::RegisterBullet();
     SquadParts::BuildSquad();
-    object->AddComponent<LevelController>()->database = LoadLevels();
+    // Unreadable levels or movement modes leave the level controller nothing to load, so no run opens.
+    object->AddComponent<MovementManager>()->database =
+        LoadOrNull("movement modes", [] { return MovementModeDatabase::Load(); });
+    object->AddComponent<LevelController>()->database =
+        LoadOrNull("levels", [] { return LevelsDatabase::Load(); });
     object->AddComponent<RunDebugKeys>();
     auto* controller = object->AddComponent<GameController>();
     controller->data = GameData::Load(kGameDataPath);

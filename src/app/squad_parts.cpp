@@ -2,8 +2,6 @@
 // (6 wide) from just ahead of the squad to 12 ahead, which is about the default gun's reach.
 #include "app/squad_parts.h"
 
-#include "app/spawn_point_mover.h"
-
 #include <algorithm>
 #include <string>
 
@@ -95,7 +93,6 @@ PlayerBehavior* SquadParts::BuildSquad() {
         squad->characterPositions.push_back(TransformOf(slot));
     }
     detectorObject->SetActive(false);
-    object->AddComponent<SpawnPointMover>()->squad = squad;
     squad->InstallSeams();
     return squad;
 }

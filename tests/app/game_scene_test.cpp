@@ -1,10 +1,14 @@
 // The shipped game scene: after the loading screen the main menu shows, play opens a run of the stored
-// level, and the debug keys fail and complete the run through the real pages.
+// level in which the squad runs and follows drags, and the debug keys fail and complete the run through
+// the real pages.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/input/input.h"
+#include "engine/platform/i_screen.h"
+#include "engine/platform/platform_services.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "framework/easing/ease.h"
@@ -68,7 +72,9 @@ TEST_F(GameSceneTest, ARunStartsWithTheDefaultCharacterArmedOnTheRoad) {
     EXPECT_EQ(lead->Data().id, "character_soldier");
     ASSERT_NE(lead->Gun(), nullptr);
     EXPECT_EQ(lead->Gun()->Data().id, "gun_pistol");
-    EXPECT_EQ(lead->transform()->position(), glm::vec3(0.0f, 0.0f, 5.0f)) << "on the level's spawn point";
+    const glm::vec3 at = lead->transform()->position();
+    EXPECT_EQ(at.x, 0.0f);
+    EXPECT_NEAR(at.z, 5.0f + 8.0f / 60.0f, 1e-4f) << "one frame's run at 8 from the level's spawn point";
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 
@@ -100,6 +106,42 @@ TEST_F(GameSceneTest, TheFirstLevelsGatesAndTheBoosterTemplatesCarryTheirWorking
         EXPECT_GT(behaviour->visuals->childCount(), 0) << "the shapes shrink with the visuals";
     }
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(GameSceneTest, TheSquadRunsForwardAndFollowsADragOnTheInGamePage) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    StepSeconds(0.5);
+    const PlayerBehavior* squad = PlayerBehavior::Instance();
+    ASSERT_NE(squad, nullptr);
+    const float startZ = squad->transform()->position().z;
+    const Engine::IScreen& screen = Engine::PlatformServices::Screen();
+    const glm::vec2 centre{static_cast<float>(screen.Width()) * 0.5f,
+                           static_cast<float>(screen.Height()) * 0.5f};
+    const float tenth = static_cast<float>(screen.Width()) * 0.1f;
+    Engine::Input::InjectPointerDown(centre);
+    Engine::Input::InjectPointerMove(centre + glm::vec2(tenth, 0.0f));
+    Engine::Input::InjectPointerUp(centre + glm::vec2(tenth, 0.0f));
+    Step();
+    const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
+    EXPECT_NEAR(squad->SquadX(), 0.1f * sensitivity, 1e-4f);
+    EXPECT_NEAR(squad->LeadCharacter()->transform()->position().x, 0.1f * sensitivity, 1e-4f);
+
+    StepSeconds(1.0);
+    EXPECT_NEAR(squad->transform()->position().z - startZ, 8.0f, 0.2f) << "a second's run";
+}
+
+TEST_F(GameSceneTest, TheCameraFollowsTheSquadWithTheLevelsPreset) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    Step();
+    const Engine::Camera* camera = Engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 squad = PlayerBehavior::Instance()->transform()->position();
+    const glm::vec3 offset = camera->transform()->position() - squad;
+    EXPECT_NEAR(offset.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(offset.y, 20.0f, 1e-4f);
+    EXPECT_NEAR(offset.z, -20.0f, 1e-4f);
+    EXPECT_NEAR(camera->transform()->forward().y, -0.70710678f, 1e-4f);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f);
 }
 
 TEST_F(GameSceneTest, TheDebugKeysFailAndCompleteTheRun) {

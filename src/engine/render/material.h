@@ -1,6 +1,6 @@
-// Named surface properties a renderer draws with: colours ("_Color", "_EmissionColor"), floats and
-// keywords. Materials are shared through std::shared_ptr, so one may outlive every object that showed it;
-// a renderer that needs its own values copies it (see Renderer::material()).
+// Named surface properties a renderer draws with: colours ("_Color", "_EmissionColor"), floats,
+// keywords and shader pass switches. Materials are shared through std::shared_ptr, so one may outlive every
+// object that showed it; a renderer that needs its own values copies it (see Renderer::material()).
 #pragma once
 
 #include <memory>
@@ -37,9 +37,14 @@ public:
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
 
+    // Shader passes are drawn unless disabled by name (an outline pass switched off with its keyword).
+    void SetShaderPassEnabled(std::string_view pass, bool enabled);
+    bool GetShaderPassEnabled(std::string_view pass) const;
+
 private:
     std::string name_;
     std::vector<std::string> keywords_;
+    std::vector<std::string> disabledPasses_;
 };
 
 }  // namespace Engine

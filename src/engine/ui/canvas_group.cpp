@@ -6,9 +6,11 @@
 namespace Engine {
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
+    // Asked by every selectable every frame: walks the components in place rather than collecting them.
     for (const Transform* t = object->transform(); t != nullptr; t = t->parent()) {
-        for (auto* group : t->gameObject()->GetComponents<CanvasGroup>()) {
-            if (group->isActiveAndEnabled() && !group->interactable) return false;
+        for (const auto& component : t->gameObject()->components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group != nullptr && group->isActiveAndEnabled() && !group->interactable) return false;
         }
     }
     return true;

@@ -19,6 +19,7 @@
 #include "gameplay/characters/stat_bounds.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/gun_behavior.h"
+#include "gameplay/progress/progress_queries.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 
 namespace Virelo {
@@ -249,6 +250,8 @@ void CharacterBehavior::OnTriggerEnter(Engine::Collider* other) {
         return;
     }
     if (object->layer() == kFinishLayer && object->GetComponent<IFirstStageFinish>() != nullptr) {
+        // Only the finish the level kept leads to the bonus stage; an earlier one must not end stage 1.
+        if (object != ProgressQueries::Installed().keptFinish()) return;
         SquadHooks::SetStage()(2);
         LevelProgressGuard::OnFinishReached(object);
     }

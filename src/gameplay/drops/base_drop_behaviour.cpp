@@ -1,7 +1,5 @@
 #include "gameplay/drops/base_drop_behaviour.h"
 
-#include "gameplay/drops/drop_hooks.h"
-
 namespace Virelo {
 
 void BaseDropBehaviour::Store(const DropData& data, float collectDelay, bool flag) {
@@ -11,16 +9,13 @@ void BaseDropBehaviour::Store(const DropData& data, float collectDelay, bool fla
     picked_ = false;
 }
 
+// The registry takes a mover once, so a pooled pickup spawned again is not moved twice per step.
 void BaseDropBehaviour::MoveWithRoad() {
-    if (onRoad_) return;  // a pooled pickup spawned again must not be moved twice per frame
-    onRoad_ = true;
-    DropHooks::RegisterRoadMover()(transform());
+    Register();
 }
 
 void BaseDropBehaviour::StopMovingWithRoad() {
-    if (!onRoad_) return;
-    onRoad_ = false;
-    DropHooks::UnregisterRoadMover()(transform());
+    Unregister();
 }
 
 }  // namespace Virelo

@@ -1,13 +1,14 @@
 // The state every pickup shares: its data, whether it was picked, its collect delay, and the flag it was
-// spawned with (kept for callers; nothing reads it). It moves with the road while on it.
+// spawned with (kept for callers; nothing reads it). A road mover: it comes toward the squad with the rest
+// of the road while it lies on it.
 #pragma once
 
-#include "engine/core/component.h"
 #include "gameplay/drops/i_dropable_item.h"
+#include "gameplay/movement/opposite_mover.h"
 
 namespace Virelo {
 
-class BaseDropBehaviour : public Engine::Component, public IDropableItem {
+class BaseDropBehaviour : public OppositeMover, public IDropableItem {
 public:
     const DropData& Data() const override { return data_; }
     bool IsPicked() const override { return picked_; }
@@ -25,9 +26,6 @@ protected:
     float collectDelay_ = 0.0f;
     bool picked_ = false;
     bool flag_ = false;
-
-private:
-    bool onRoad_ = false;
 };
 
 }  // namespace Virelo

@@ -9,8 +9,6 @@ struct Hooks {
     std::function<void(int)> healAll = [](int) {};
     std::function<Engine::Subscription(DropHooks::SquadClearedHandler)> subscribeSquadCleared =
         [](const DropHooks::SquadClearedHandler&) { return Engine::Subscription(); };
-    std::function<void(Engine::Transform*)> registerRoadMover = [](Engine::Transform*) {};
-    std::function<void(Engine::Transform*)> unregisterRoadMover = [](Engine::Transform*) {};
 };
 
 Hooks& State() {
@@ -27,12 +25,6 @@ std::function<void(int)>& DropHooks::HealAll() {
 }
 std::function<Engine::Subscription(DropHooks::SquadClearedHandler)>& DropHooks::SubscribeSquadCleared() {
     return State().subscribeSquadCleared;
-}
-std::function<void(Engine::Transform*)>& DropHooks::RegisterRoadMover() {
-    return State().registerRoadMover;
-}
-std::function<void(Engine::Transform*)>& DropHooks::UnregisterRoadMover() {
-    return State().unregisterRoadMover;
 }
 
 void DropHooks::ResetStatics() {

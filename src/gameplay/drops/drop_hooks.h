@@ -1,14 +1,10 @@
-// What pickups ask of the squad and the road, installed by the squad and road code when they stand; each
-// default does nothing (no squad to heal, no squad reset to hear of, a road that does not move).
+// What pickups ask of the squad, installed by the squad when it stands; each default does nothing (no squad
+// to heal, no squad reset to hear of).
 #pragma once
 
 #include <functional>
 
 #include "engine/event/subscription.h"
-
-namespace Engine {
-class Transform;
-}
 
 namespace Virelo {
 
@@ -20,9 +16,6 @@ public:
     static std::function<void(int)>& HealAll();
     // Calls the handler each time the squad is reset, until the subscription goes.
     static std::function<Engine::Subscription(SquadClearedHandler)>& SubscribeSquadCleared();
-    // The transform starts or stops moving with the road.
-    static std::function<void(Engine::Transform*)>& RegisterRoadMover();
-    static std::function<void(Engine::Transform*)>& UnregisterRoadMover();
 
     static void ResetStatics();
 };

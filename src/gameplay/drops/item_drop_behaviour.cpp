@@ -133,6 +133,7 @@ void ItemDropBehaviour::OnDestroy() {
     squadCleared_.Reset();
     KillTweens();
     StopMovingWithRoad();
+    OppositeMover::OnDestroy();
 }
 
 void ItemDropBehaviour::SetAnimator(bool on) const {

@@ -15,6 +15,7 @@ public:
     bool IsVisible(GamePage /*page*/) const override { return false; }
     void RefreshUpgradeItems() override {}
     void RefreshLevelNumberTexts() override {}
+    InputHandler* GameInputHandler() const override { return nullptr; }
 };
 
 using Slot = ServiceSlot<IGamePages, NoGamePages>;

@@ -10,6 +10,8 @@
 
 namespace Virelo {
 
+class InputHandler;
+
 class IGamePages {
 public:
     using SimpleCallback = std::function<void()>;
@@ -21,6 +23,8 @@ public:
     // Every upgrade row and every level caption of the scene, hidden ones included.
     virtual void RefreshUpgradeItems() = 0;
     virtual void RefreshLevelNumberTexts() = 0;
+    // The drag input of the in-game page, or null when there is no such page.
+    virtual InputHandler* GameInputHandler() const = 0;
 };
 
 }  // namespace Virelo

@@ -9,8 +9,10 @@
 #include "gameplay/content/levels_database.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/run_guard/level_progress_guard.h"
+#include "gameplay/squad/player_behavior.h"
 
 namespace Virelo {
 namespace {
@@ -46,7 +48,7 @@ void LevelController::Init() {
     skinsManager_.Init(database);
     spawner_.SetLevelObjects(&skinsManager_);
     Seams().squadInit();
-    Seams().movementSetPlayer();
+    if (MovementManager* movement = Movement()) movement->SetPlayer(PlayerBehavior::Instance());
     SetLevelLoaded(false);
     serverLevelSubscription_ = SaveDataController::OnLevelNumberChanged().Subscribe(
         [this](int levelNumber) { OnServerLevelReceived(levelNumber); });
@@ -97,7 +99,13 @@ LevelLoadResult LevelController::LoadLevel(int index) {
         Engine::Debug::LogErrorf("There are no Road Data with '{0}' id in the database!", roadId);
         return LevelLoadResult::Failed;
     }
-    Seams().movementSetUp(level.movementMode, *road);
+    MovementManager* movement = Movement();
+    if (movement == nullptr) {
+        Engine::Debug::LogErrorf(
+            "[LevelController] There is no movement manager; level #{0} cannot be played", *resolved);
+        return LevelLoadResult::Failed;
+    }
+    if (!movement->SetUp(level.movementMode, *road)) return LevelLoadResult::Failed;
     spawner_.Build(level);
     SetLevelLoaded(true);
     Seams().squadSetSpawnZ(level.playerSpawnPositionZ);
@@ -137,8 +145,8 @@ void LevelController::StartLevel() {
     }
     // A level left loaded by a failed load kept its old stage; a new run always begins before the finish.
     SetStage(1);
-    Seams().movementResetMode();
-    Seams().movementSetSpawnPosition(level->playerSpawnPositionZ);
+    MovementManager::ResetMode();
+    MovementManager::SetSpawnPosition(level->playerSpawnPositionZ);
     Seams().squadReset();
     Seams().squadStart(level->characterType);
     SaveDataController& record = *SaveDataController::Instance();
@@ -163,7 +171,7 @@ void LevelController::Revive() {
 
 void LevelController::UnloadLevel() {
     spawner_.Clear();
-    Seams().movementResetMode();
+    MovementManager::ResetMode();
     if (Seams().squadExists()) Seams().squadReset();
     SetLevelLoaded(false);
 }
@@ -205,6 +213,10 @@ void LevelController::OnServerLevelReceived(int levelNumber) {
     if (LoadLevel(static_cast<int>(index)) == LevelLoadResult::Failed) return;
     SaveDataController::Instance()->StartNewLevel();
     StartLevel();
+}
+
+MovementManager* LevelController::Movement() const {
+    return gameObject()->GetComponent<MovementManager>();
 }
 
 Engine::Transform* LevelController::PlayerTransform() {

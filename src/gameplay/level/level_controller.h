@@ -1,7 +1,8 @@
 // Owns the level on the road: which level of the database is loaded, whether it is built, and which stage
 // is played (1 before the first-stage finish, 2 in the bonus stage). It builds and clears levels through
-// the level spawner and the level object pools, sets the movement mode and the gameplay camera from the
-// level's records, starts and revives the squad, and reloads when the server reports another level.
+// the level spawner and the level object pools, sets up the movement manager beside it and the gameplay
+// camera from the level's records, starts and revives the squad, and reloads when the server reports
+// another level. A level whose movement mode cannot be made fails to load.
 //
 // A component beside GameController, which calls Init. The level state is static so that road objects,
 // the squad and the screens can read it. Values from the save file and the server are not trusted: an
@@ -25,6 +26,7 @@ namespace Virelo {
 
 class LevelData;
 class LevelsDatabase;
+class MovementManager;
 
 class LevelController : public BaseLevelController {
     ENGINE_COMPONENT(LevelController, "Virelo.LevelController")
@@ -74,6 +76,8 @@ public:
 private:
     // The index the request stands for, or none (logged) when there is no level at all.
     std::optional<int> ResolveIndex(int index) const;
+    // The movement manager beside it on the controller object, or null.
+    MovementManager* Movement() const;
 
     LevelSpawner spawner_;
     SkinsManager skinsManager_;

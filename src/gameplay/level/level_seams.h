@@ -1,6 +1,6 @@
-// The parts of a run the level controller drives that are built elsewhere: the squad, the movement
-// manager and the gameplay camera. Each slot does nothing until the scene (or a test) fills it, so a level
-// can be built and cleared before those parts exist.
+// The parts of a run the level controller drives that are built elsewhere: the squad and the gameplay
+// camera. Each slot does nothing until the scene (or a test) fills it, so a level can be built and cleared
+// before those parts exist.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,6 @@ class Transform;
 namespace Virelo {
 
 class CameraData;
-class RoadData;
 
 struct LevelSeams {
     // The squad.
@@ -26,12 +25,6 @@ struct LevelSeams {
     std::function<void(CharacterType)> squadStart = [](CharacterType) {};
     std::function<void(CharacterType)> squadRevive = [](CharacterType) {};
     std::function<void(bool)> squadSetMovingSideways = [](bool) {};
-    // The movement manager.
-    std::function<void()> movementSetPlayer = [] {};
-    std::function<void(MovementModeType, const RoadData&)> movementSetUp = [](MovementModeType,
-                                                                              const RoadData&) {};
-    std::function<void()> movementResetMode = [] {};
-    std::function<void(float)> movementSetSpawnPosition = [](float) {};
     // The gameplay camera: the level's preset, and following the squad.
     std::function<void(const CameraData&)> cameraApply = [](const CameraData&) {};
     std::function<void(Engine::Transform*)> cameraFollow = [](Engine::Transform*) {};

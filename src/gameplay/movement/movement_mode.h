@@ -13,13 +13,13 @@ class OppositeMover;
 
 class MovementMode {
 public:
-    explicit MovementMode(MovementModeData data) : data_(std::move(data)) {}
+    explicit MovementMode(const MovementModeData& data) : data_(data) {}
     virtual ~MovementMode() = default;
     MovementMode(const MovementMode&) = delete;
     MovementMode& operator=(const MovementMode&) = delete;
 
     const MovementModeData& Data() const { return data_; }
-    void SetData(MovementModeData data) { data_ = std::move(data); }
+    void SetData(const MovementModeData& data) { data_ = data; }
     const glm::vec3& Position() const { return position_; }
     void SetPosition(const glm::vec3& position) { position_ = position; }
 

@@ -48,4 +48,9 @@ void ScreensGamePages::RefreshLevelNumberTexts() {
     ComponentRegistry<UILevelNumberText>::ForEach([](UILevelNumberText& caption) { caption.Refresh(); });
 }
 
+InputHandler* ScreensGamePages::GameInputHandler() const {
+    const UIGame* page = UIController::FindPage<UIGame>();
+    return page != nullptr ? page->inputHandler.Get() : nullptr;
+}
+
 }  // namespace Virelo

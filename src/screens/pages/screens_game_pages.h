@@ -15,6 +15,7 @@ public:
     // No upgrade rows exist in the scene yet; the upgrades panel joins this refresh when it is built.
     void RefreshUpgradeItems() override {}
     void RefreshLevelNumberTexts() override;
+    InputHandler* GameInputHandler() const override;
 };
 
 }  // namespace Virelo

@@ -1,5 +1,5 @@
-// The in-game display: the level caption, the coins and a pause button. It fades in and out, so the pages
-// that follow it in the flow open once it has faded away.
+// The in-game display: the level caption, the coins, a pause button and the drag input. It fades in and out,
+// so the pages that follow it in the flow open once it has faded away.
 #pragma once
 
 #include <optional>
@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "framework/ui/ui_fade_animation.h"
 #include "framework/ui/ui_page.h"
+#include "gameplay/movement/input_handler.h"
 #include "screens/widgets/ui_level_number_text.h"
 
 namespace Virelo {
@@ -19,6 +20,8 @@ public:
 
     Engine::Ref<UILevelNumberText> levelNumberText;  // optional
     Engine::Ref<Engine::Button> pauseButton;         // optional
+    // On a full-screen target under the controls; the movement manager listens to its drags.
+    Engine::Ref<InputHandler> inputHandler;
 
     void Init() override;
     void RunShowAnimation() override;

@@ -13,6 +13,7 @@
 #include "gameplay/characters/character_test.h"
 #include "gameplay/characters/stat_bounds.h"
 #include "gameplay/modifiers/stat_modifier.h"
+#include "gameplay/progress/progress_queries.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 
 namespace GameplayTest {
@@ -187,13 +188,19 @@ TEST_F(CharacterBehaviour, TouchingAnEnemyDealsTheCharactersHealthThenTakesTheEn
     EXPECT_FLOAT_EQ(Health(character).CurrentHealth(), 7.0f);
 }
 
-TEST_F(CharacterBehaviour, CrossingTheFirstFinishMovesTheLevelToStageTwo) {
+TEST_F(CharacterBehaviour, OnlyTheKeptFirstFinishMovesTheLevelToStageTwo) {
     std::vector<int> stages;
     Virelo::SquadHooks::SetStage() = [&](int stage) { stages.push_back(stage); };
+    auto* earlier = MakeRoadObject<FakeFinish>(13);
+    auto* kept = MakeRoadObject<FakeFinish>(13);
+    Virelo::ProgressQueries::Installed().keptFinish = [kept]() -> const Engine::GameObject* {
+        return kept->gameObject();
+    };
     auto* character = MakeCharacter();
     character->OnTriggerEnter(ColliderOf(MakeRoadObject<FakeFinish>(0)));
+    character->OnTriggerEnter(ColliderOf(earlier));
     EXPECT_TRUE(stages.empty());
-    character->OnTriggerEnter(ColliderOf(MakeRoadObject<FakeFinish>(13)));
+    character->OnTriggerEnter(ColliderOf(kept));
     EXPECT_EQ(stages, std::vector<int>{2});
 }
 

@@ -5,6 +5,9 @@
 #include <glm/geometric.hpp>
 
 #include "gameplay/drops/custom_drop_item.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/movement/movement_manager.h"
+#include "gameplay/movement/sideways_movement_mode.h"
 
 namespace GameplayTest {
 namespace {
@@ -176,6 +179,25 @@ TEST_F(DropTest, APickupBackInItsPoolCannotBePickedUpOrPaid) {
     StepSeconds(0.3);
     EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::Money), 0);
     EXPECT_FALSE(OnRoad(*drop));
+}
+
+TEST_F(DropTest, ALandedPickupComesTowardTheSquadWithTheRoadUntilItLeavesIt) {
+    Virelo::MovementModeData road;
+    road.obstaclesMovementSpeed = {true, 4.0f};
+    Virelo::MovementManager::SetCurrentMode(std::make_unique<Virelo::SidewaysMovementMode>(road, 5.4f));
+    Virelo::GameController::SetIsGameActive(true);
+    ItemDropBehaviour* drop = Spawn(Money(5));
+    StepSeconds(kFallTime + 0.05);
+    const float landedZ = drop->transform()->position().z;
+    StepSeconds(1.0);
+    EXPECT_NEAR(drop->transform()->position().z, landedZ - 4.0f, 0.1f);
+
+    squadCleared.Raise();
+    EXPECT_TRUE(Virelo::MovementManager::Movers().empty()) << "back in its pool, off the road";
+    ItemDropBehaviour* again = Spawn(Money(5));
+    ASSERT_EQ(again, drop) << "the pooled copy";
+    EXPECT_EQ(Virelo::MovementManager::Movers().size(), 1u);
+    Virelo::GameController::SetIsGameActive(false);
 }
 
 TEST_F(DropTest, APickupWhoseCharacterIsDestroyedInFlightStillPaysWithoutTheParticle) {

@@ -38,6 +38,10 @@ public:
     bool IsVisible(Virelo::GamePage page) const override { return visible_.contains(page); }
     void RefreshUpgradeItems() override { journal_.emplace_back("refresh upgrade items"); }
     void RefreshLevelNumberTexts() override { journal_.emplace_back("refresh level texts"); }
+    Virelo::InputHandler* GameInputHandler() const override { return inputHandler; }
+
+    // What the in-game page's drag input is, for the movement manager; none unless a test sets it.
+    Virelo::InputHandler* inputHandler = nullptr;
 
     void FinishHide(Virelo::GamePage page);
     const std::set<Virelo::GamePage>& Visible() const { return visible_; }

@@ -5,11 +5,15 @@
 #include <fmt/format.h>
 
 #include "gameplay/building/level_building_test.h"
+#include "gameplay/content/movement_mode_database.h"
 #include "gameplay/flow/flow_fakes.h"
 #include "gameplay/flow/game_account.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/movement/classic_movement_mode.h"
+#include "gameplay/movement/input_handler.h"
+#include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 
@@ -21,8 +25,8 @@ using Virelo::LevelController;
 using Virelo::LevelLoadResult;
 using Virelo::LevelProgressGuard;
 
-// A game controller object with the level controller on it over five levels, each on two road pieces (the
-// last one wider), and the squad, movement and camera seams writing to the journal.
+// A game controller object with the movement manager and the level controller on it over five levels,
+// each on two road pieces (the last one wider), and the squad and camera seams writing to the journal.
 class LevelControllerTest : public LevelBuildingTest {
 protected:
     static constexpr int kLevels = 5;
@@ -64,24 +68,22 @@ protected:
             Note(fmt::format("revive {}", EnumName(type)));
         };
         seams.squadSetMovingSideways = [this](bool sideways) { Note(fmt::format("sideways {}", sideways)); };
-        seams.movementSetUp = [this](Virelo::MovementModeType mode, const Virelo::RoadData& road) {
-            Note(fmt::format("set up {} width {}", EnumName(mode), road.roadWidth));
-        };
-        seams.movementResetMode = [this] { Note("reset mode"); };
-        seams.movementSetSpawnPosition = [this](float z) { Note(fmt::format("movement spawn {}", z)); };
         seams.cameraApply = [this](const Virelo::CameraData& camera) {
             Note(fmt::format("camera fov {}", camera.fov));
         };
     }
 
     // The level controller alone, or beside a game controller that has entered the main menu.
+    // The pages give the movement manager a drag input either way.
     void Build(bool withFlow = false) {
-        if (withFlow) {
-            Virelo::GamePages::Install(std::make_shared<FakePages>(flowJournal_));
-            Virelo::GameAccount::Install(std::make_shared<FakeAccount>(flowJournal_));
-        }
+        auto pages = std::make_shared<FakePages>(flowJournal_);
+        pages->inputHandler = Engine::GameObject::Create("Drag Area")->AddComponent<Virelo::InputHandler>();
+        Virelo::GamePages::Install(pages);
+        if (withFlow) Virelo::GameAccount::Install(std::make_shared<FakeAccount>(flowJournal_));
         tw().world().BeginCreationBatch();
         Engine::GameObject* object = Engine::GameObject::Create("Game Controller");
+        movement_ = object->AddComponent<Virelo::MovementManager>();
+        movement_->database = modes_;
         levels_ = object->AddComponent<LevelController>();
         levels_->database = database_;
         if (withFlow) {
@@ -96,7 +98,22 @@ protected:
 
     void Note(std::string what) { journal_.push_back(std::move(what)); }
 
+    static std::shared_ptr<Virelo::MovementModeDatabase> Modes() {
+        auto modes = std::make_shared<Virelo::MovementModeDatabase>();
+        modes->movementModes.resize(2);
+        modes->movementModes[1].movementModeType = Virelo::MovementModeType::Sideways;
+        return modes;
+    }
+
+    static Virelo::MovementMode& Mode() {
+        Virelo::MovementMode* mode = Virelo::MovementManager::CurrentMode();
+        EXPECT_NE(mode, nullptr);
+        return *mode;
+    }
+
     std::shared_ptr<Virelo::LevelsDatabase> database_;
+    std::shared_ptr<Virelo::MovementModeDatabase> modes_ = Modes();
+    Virelo::MovementManager* movement_ = nullptr;
     LevelController* levels_ = nullptr;
     BuildJournal journal_;
     Journal flowJournal_;
@@ -109,8 +126,12 @@ TEST_F(LevelControllerTest, LoadingSetsUpTheLevelFromItsRecords) {
     LevelController::SetStageTwo();
     EXPECT_EQ(levels_->LoadLevel(2), LevelLoadResult::Loaded);
 
-    EXPECT_EQ(journal_, (BuildJournal{"reset mode", "squad reset", "set up Classic width 5", "spawn z 7",
-                                      "camera fov 55", "sideways true"}));
+    EXPECT_EQ(journal_, (BuildJournal{"squad reset", "spawn z 7", "camera fov 55", "sideways true"}));
+    // The mode of the level's type, bounded by its last road piece.
+    const auto* classic = dynamic_cast<const Virelo::ClassicMovementMode*>(&Mode());
+    ASSERT_NE(classic, nullptr);
+    EXPECT_FLOAT_EQ(classic->maxX, 5.0f / 2.7f);
+    EXPECT_FLOAT_EQ(Virelo::MovementManager::RoadWidth(), 5.0f);
     EXPECT_TRUE(levels_->IsLevelLoaded());
     EXPECT_EQ(LevelController::CurrentLevelIndex(), 2);
     EXPECT_EQ(LevelController::CurrentLevel(), database_->levels[2].get());
@@ -165,6 +186,30 @@ TEST_F(LevelControllerTest, ALevelThatCannotBeBuiltFailsToLoad) {
     EXPECT_EQ(LevelController::Stage(), 1);
 }
 
+TEST_F(LevelControllerTest, ALevelWithoutAUsableMovementModeFailsToLoad) {
+    modes_->movementModes.pop_back();  // no Sideways settings
+    database_->levels[1]->movementMode = Virelo::MovementModeType::Sideways;
+    database_->levels[2]->movementMode = static_cast<Virelo::MovementModeType>(7);
+    Build();
+    struct Case {
+        int index;
+        std::string error;
+    };
+    for (const Case& c : {Case{1, "There is no movement mode 'Sideways'"}, Case{2, "no movement mode '7'"}}) {
+        levels_->LoadLevel(0);
+        EXPECT_EQ(levels_->LoadLevel(c.index), LevelLoadResult::Failed) << c.index;
+        EXPECT_TRUE(log().Contains(LogLevel::Error, c.error)) << c.index;
+        EXPECT_FALSE(levels_->IsLevelLoaded()) << c.index;
+        EXPECT_EQ(Virelo::MovementManager::CurrentMode(), nullptr) << c.index;
+    }
+
+    Engine::Object::Destroy(movement_);
+    Step();
+    log().Clear();
+    EXPECT_EQ(levels_->LoadLevel(0), LevelLoadResult::Failed) << "no movement manager";
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "There is no movement manager; level #0 cannot be played"));
+}
+
 TEST_F(LevelControllerTest, WithoutLevelsNothingLoads) {
     database_->levels.clear();
     Build();
@@ -193,10 +238,11 @@ TEST_F(LevelControllerTest, StartingPlacesTheSquadAndReopensACompletedLevel) {
     Build();
     levels_->LoadLevel(0);
     Record().SetStatus("COMPLETE");
+    Mode().HandleDrag({1.0f, 0.0f});  // between runs a drag moves only the stored position
     journal_.clear();
     levels_->StartLevel();
-    EXPECT_EQ(journal_,
-              (BuildJournal{"reset mode", "movement spawn 5", "squad reset", "squad start Generic"}));
+    EXPECT_EQ(journal_, (BuildJournal{"squad reset", "squad start Generic"}));
+    EXPECT_EQ(Mode().Position(), glm::vec3(0.0f, 0.0f, 5.0f)) << "at the level's spawn";
     EXPECT_EQ(Record().Status(), "IN_PROGRESS");
     EXPECT_TRUE(log().Contains("[LevelController] Status reset to IN_PROGRESS for level start"));
 
@@ -222,9 +268,11 @@ TEST_F(LevelControllerTest, UnloadingClearsTheLevelAndUnloadAllTheirPools) {
     Build();
     levels_->LoadLevel(0);
     const Engine::Ref<Engine::GameObject> road = levels_->Spawner().Roads().front();
+    Mode().SetPosition({1.0f, 0.0f, 9.0f});
     journal_.clear();
     levels_->UnloadLevel();
-    EXPECT_EQ(journal_, (BuildJournal{"reset mode", "squad reset"}));
+    EXPECT_EQ(journal_, (BuildJournal{"squad reset"}));
+    EXPECT_EQ(Mode().Position(), glm::vec3(0.0f));
     EXPECT_FALSE(levels_->IsLevelLoaded());
     EXPECT_FALSE(road->activeSelf());
 

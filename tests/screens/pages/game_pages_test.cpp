@@ -40,6 +40,14 @@ TEST_F(GamePagesTest, PlayHidesTheMenuAndShowsTheDisplayWithTheLevel) {
     EXPECT_EQ(game_->levelNumberText->LevelText()->text(), "LEVEL 1");
 }
 
+TEST_F(GamePagesTest, TheDragInputIsTheInGamePagesOwn) {
+    Virelo::IGamePages& pages = Virelo::GamePages::Installed();
+    EXPECT_EQ(pages.GameInputHandler(), nullptr) << "a page built without one";
+    auto* input = Rect("Drag Area", game_->gameObject())->AddComponent<Virelo::InputHandler>();
+    game_->inputHandler = input;
+    EXPECT_EQ(pages.GameInputHandler(), input);
+}
+
 TEST_F(GamePagesTest, TheGameOverPageOpensOnceTheDisplayHasFaded) {
     GameController::StartLevel();
     GameController::FailLevel();

@@ -1,0 +1,14 @@
+// Folds a value's hash into a running seed, for hashes over several fields.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace Virelo {
+
+template <typename T>
+void HashCombine(size_t& seed, const T& value) {
+    seed ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
+
+}  // namespace Virelo

@@ -1,0 +1,27 @@
+// How a generated enemy gets its stats, its gun and its drop.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/utils/duo_float.h"
+#include "framework/utils/duo_int.h"
+#include "framework/utils/weighted_list.h"
+#include "gameplay/editor/generator/drop_settings.h"
+
+namespace Virelo::LevelEditor {
+
+struct EnemyGenerationSettings {
+    std::string enemyId;
+    DuoInt health;
+    DuoInt damage;
+    DuoFloat fireRate;
+    std::string gunId;
+    std::vector<WeightedItem<DropSettings>> dropSettings;
+
+    WeightedList<DropSettings> DropWeightedList() const { return WeightedList<DropSettings>(dropSettings); }
+    // A weighted pick; an empty list logs the weighted list's error and gives a default drop.
+    DropSettings PickDrop() const { return DropWeightedList().GetRandomItem(); }
+};
+
+}  // namespace Virelo::LevelEditor
