@@ -108,6 +108,21 @@ TEST_F(GameSceneTest, TheFirstLevelsGatesAndTheBoosterTemplatesCarryTheirWorking
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 
+TEST_F(GameSceneTest, TheRunningSquadTakesOneGateOfTheFirstRowAndTheOtherClosesBehindIt) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    const PlayerBehavior* squad = PlayerBehavior::Instance();
+    ASSERT_NE(squad, nullptr);
+    const size_t damages = squad->DamageModifiers().size();
+    const size_t fireRates = squad->FireRateModifiers().size();
+    StepSeconds(3.0);  // past the row at z 20
+    const size_t taken =
+        squad->DamageModifiers().size() - damages + squad->FireRateModifiers().size() - fireRates;
+    EXPECT_EQ(taken, 1u);
+    for (const auto& gate : LevelController::Instance()->Spawner().Gates())
+        EXPECT_FALSE(gate->GetComponent<NumericalGateBehavior>()->IsPickable());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
 TEST_F(GameSceneTest, TheSquadRunsForwardAndFollowsADragOnTheInGamePage) {
     UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
     StepSeconds(0.5);
