@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/obstacle_parts.h"
 #include "app/finish_parts.h"
+#include "app/gate_parts.h"
+#include "app/obstacle_parts.h"
 #include "app/placed_shape.h"
 #include "app/squad_parts.h"
 #include "engine/core/game_object.h"
@@ -29,7 +30,7 @@ struct Part {
     Color colour;
 };
 
-enum class Role { Placed, Finish, Plain, Humanoid, GunCharacter, Gun, Obstacle, Enemy };
+enum class Role { Placed, Finish, Plain, Humanoid, GunCharacter, Gun, Obstacle, Enemy, Pickable };
 
 struct Look {
     std::string_view name;
@@ -56,14 +57,16 @@ std::vector<Look> Looks() {
          Role::Finish,
          {{ShapeKind::Sphere, {-5.5f, 0.5f, 20}, {1.4f, 1, 1.4f}, {0.50f, 0.48f, 0.45f, 1}},
           {ShapeKind::Sphere, {5.5f, 0.5f, 40}, {1.6f, 1.2f, 1.6f}, {0.50f, 0.48f, 0.45f, 1}}}},
-        {"Gate Give", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGreen}}},
-        {"Gate Stat", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kBlue}}},
-        {"Gate Money", Role::Placed, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGold}}},
-        {"Booster Character", Role::Placed, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kGreen}}},
+        {"Gate Give", Role::Pickable, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGreen}}},
+        {"Gate Stat", Role::Pickable, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kBlue}}},
+        {"Gate Money", Role::Pickable, {{ShapeKind::Box, {0, 1.2f, 0}, {2.6f, 2.4f, 0.2f}, kGold}}},
+        {"Booster Character",
+         Role::Pickable,
+         {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kGreen}}},
         {"Booster Weapon",
-         Role::Placed,
+         Role::Pickable,
          {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, {0.85f, 0.40f, 0.90f, 1}}}},
-        {"Booster Stat", Role::Placed, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kBlue}}},
+        {"Booster Stat", Role::Pickable, {{ShapeKind::Sphere, {0, 0.5f, 0}, {0.8f, 0.8f, 0.8f}, kBlue}}},
         {"Obstacle Crate",
          Role::Obstacle,
          {{ShapeKind::Box, {0, 0.5f, 0}, {1, 1, 1}, {0.65f, 0.45f, 0.25f, 1}}}},
@@ -123,6 +126,7 @@ void Register(const Look& look) {
         }
         if (look.role == Role::Obstacle || look.role == Role::Enemy)
             ObstacleParts::Add(root, look.role == Role::Enemy);
+        if (look.role == Role::Pickable) GateParts::Add(root, look.name);  // gathers the shapes made above
     });
 }
 

@@ -4,19 +4,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
 #include "engine/input/input.h"
 #include "engine/platform/i_screen.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
+#include "framework/easing/ease.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
+#include "gameplay/boosters/numerical_booster_behavior.h"
+#include "gameplay/boosters/weapon_booster_behavior.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/drops/i_dropable_item.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/gates/numerical_gate_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
+#include "gameplay/level/level_controller.h"
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
@@ -69,6 +75,51 @@ TEST_F(GameSceneTest, ARunStartsWithTheDefaultCharacterArmedOnTheRoad) {
     const glm::vec3 at = lead->transform()->position();
     EXPECT_EQ(at.x, 0.0f);
     EXPECT_NEAR(at.z, 5.0f + 8.0f / 60.0f, 1e-4f) << "one frame's run at 8 from the level's spawn point";
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(GameSceneTest, TheFirstLevelsGatesAndTheBoosterTemplatesCarryTheirWorkingParts) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    Step();
+    const auto& gates = LevelController::Instance()->Spawner().Gates();
+    ASSERT_EQ(gates.size(), 2u);
+    const char* labels[] = {"+2", "X1.2"};
+    for (size_t i = 0; i < gates.size(); ++i) {
+        auto* gate = gates[i]->GetComponent<NumericalGateBehavior>();
+        ASSERT_NE(gate, nullptr);
+        EXPECT_TRUE(gate->IsInitialised());
+        EXPECT_EQ(gates[i]->layer(), 9) << "where squad bullets and the target detector meet it";
+        EXPECT_EQ(gate->valueText->text(), labels[i]);
+        EXPECT_TRUE(gate->positiveVisuals->activeSelf());
+        EXPECT_NE(gate->gatePickUpParticle.Get(), nullptr);
+    }
+    EXPECT_NE(Ease::GetCustomEasing("BackInMiddle"), nullptr);
+    EXPECT_NE(Ease::GetCustomEasing("Reversable Bounce"), nullptr);
+
+    for (const char* name : {"Booster Stat", "Booster Weapon", "Booster Character"}) {
+        SCOPED_TRACE(name);
+        Engine::GameObject* booster = Engine::TemplateLibrary::Instantiate(name);
+        auto* behaviour = booster->GetComponent<BoosterBehavior>();
+        ASSERT_NE(behaviour, nullptr);
+        EXPECT_EQ(booster->layer(), 12) << "bullets pass through pickups";
+        EXPECT_TRUE(behaviour->boosterCollider->isTrigger());
+        EXPECT_GT(behaviour->visuals->childCount(), 0) << "the shapes shrink with the visuals";
+    }
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(GameSceneTest, TheRunningSquadTakesOneGateOfTheFirstRowAndTheOtherClosesBehindIt) {
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    const PlayerBehavior* squad = PlayerBehavior::Instance();
+    ASSERT_NE(squad, nullptr);
+    const size_t damages = squad->DamageModifiers().size();
+    const size_t fireRates = squad->FireRateModifiers().size();
+    StepSeconds(3.0);  // past the row at z 20
+    const size_t taken =
+        squad->DamageModifiers().size() - damages + squad->FireRateModifiers().size() - fireRates;
+    EXPECT_EQ(taken, 1u);
+    for (const auto& gate : LevelController::Instance()->Spawner().Gates())
+        EXPECT_FALSE(gate->GetComponent<NumericalGateBehavior>()->IsPickable());
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 

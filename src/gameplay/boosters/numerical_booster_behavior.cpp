@@ -1,0 +1,46 @@
+#include "gameplay/boosters/numerical_booster_behavior.h"
+
+#include "gameplay/modifiers/booster_helper.h"
+#include "gameplay/modifiers/stat_modifier.h"
+#include "gameplay/squad/player_behavior.h"
+
+namespace Virelo {
+
+bool NumericalBoosterBehavior::IsPositive() const {
+    return operation_ == OperationType::Plus || operation_ == OperationType::Multiply;
+}
+
+float NumericalBoosterBehavior::ApplyToValue(float x) const {
+    return StatModifier(operation_, value_).Apply(x);
+}
+
+void NumericalBoosterBehavior::TakeRecord(const BoosterLevelData& data) {
+    operation_ = data.operationType;
+    value_ = data.numericalValue;
+}
+
+void NumericalBoosterBehavior::SetUp() {
+    BoosterBehavior::SetUp();
+    RefreshLook();
+    RefreshText();
+}
+
+void NumericalBoosterBehavior::RefreshLook() {
+    const bool positive = IsPositive();
+    if (Engine::GameObject* on = positiveVisuals.Get()) on->SetActive(positive);
+    if (Engine::GameObject* off = negativeVisuals.Get()) off->SetActive(!positive);
+}
+
+std::string NumericalBoosterBehavior::ValueText() const {
+    return BoosterHelper::ValueLabel(operation_, value_);
+}
+
+void NumericalBoosterBehavior::RefreshText() {
+    if (Engine::Text* text = valueText.Get()) text->SetText(ValueText());
+}
+
+void NumericalBoosterBehavior::ApplyTo(PlayerBehavior& squad) {
+    ApplyToSquad(squad, StatOf(data_.boosterType), StatModifier(operation_, value_));
+}
+
+}  // namespace Virelo
