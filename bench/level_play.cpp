@@ -1,12 +1,14 @@
 // The content pack's longest level played headless from the main menu's play to the end of the run, with
-// a scripted finger sweeping the squad across the road: simulated frames per wall-clock second (`fps`) and
-// allocations per frame. Each iteration is one whole run; frames that spawn nothing are counted apart, since
-// they must allocate nothing.
+// a scripted finger dragging the squad along a route through it: simulated frames per wall-clock second
+// (`fps`) and allocations per frame. Each iteration is one whole run; frames that spawn nothing are counted
+// apart, since they must allocate nothing.
 #include "allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "app/build_list.h"
@@ -21,10 +23,16 @@
 #include "engine/time/clock.h"
 #include "framework/startup/init_module_registry.h"
 #include "framework/startup/project_init_settings.h"
+#include "framework/ui/ui_controller.h"
 #include "gameplay/content/levels_database.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/levels/level_data.h"
+#include "gameplay/movement/input_handler.h"
+#include "gameplay/squad/player_behavior.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_game.h"
+#include "screens/pages/ui_game_over.h"
 
 namespace {
 
@@ -32,7 +40,6 @@ constexpr double kFrameStep = 1.0 / 60.0;
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 1920;
 constexpr int kFrameLimit = 60 * 120;  // a run that never ends stops here
-constexpr float kSweepPeriodFrames = 150.0f;
 
 // The index of the level whose last finish lies furthest down the road.
 int LongestLevel(const Virelo::LevelsDatabase& database) {
@@ -48,26 +55,46 @@ int LongestLevel(const Virelo::LevelsDatabase& database) {
     return longest;
 }
 
-// A finger held on the screen's middle that sweeps left and right, half a screen each way.
+// The route through the longest level: the lane (x) to hold from each road position (z) on. It takes the
+// health and money gates, passes the wall at the road's middle on the right and goes between the enemies
+// and between the last two walls.
+struct Waypoint {
+    float z;
+    float x;
+};
+constexpr Waypoint kRoute[] = {{0, 0},  {10, -1.35f}, {26, -1.35f}, {33, 1.35f}, {52, 1.35f},
+                               {62, 2}, {88, 2},      {95, 0},      {200, 0}};
+
+float LaneAt(float z) {
+    const Waypoint* previous = &kRoute[0];
+    for (const Waypoint& next : kRoute) {
+        if (z < next.z) {
+            const float t = (z - previous->z) / std::max(next.z - previous->z, 1e-3f);
+            return previous->x + (next.x - previous->x) * std::clamp(t, 0.0f, 1.0f);
+        }
+        previous = &next;
+    }
+    return kRoute[std::size(kRoute) - 1].x;
+}
+
+// A finger held on the screen that drags the squad toward the route's lane, as fast as a thumb would.
 class ScriptedFinger {
 public:
     void Press() {
-        position_ = Centre();
+        position_ = {kScreenWidth * 0.5f, kScreenHeight * 0.5f};
         Engine::Input::InjectPointerDown(position_);
-        frame_ = 0;
     }
-    void Move() {
-        ++frame_;
-        const float phase = static_cast<float>(frame_) / kSweepPeriodFrames * 6.2831853f;
-        position_ = Centre() + glm::vec2(std::sin(phase) * kScreenWidth * 0.25f, 0.0f);
+    void Steer(const Virelo::PlayerBehavior& squad, float sensitivity) {
+        constexpr float kMostPerFrame = 0.15f;  // units of road
+        const float wanted = LaneAt(squad.transform()->position().z) - squad.SquadX();
+        const float step = std::clamp(wanted, -kMostPerFrame, kMostPerFrame);
+        position_.x += step / sensitivity * static_cast<float>(kScreenWidth);
         Engine::Input::InjectPointerMove(position_);
     }
     void Release() { Engine::Input::InjectPointerUp(position_); }
 
 private:
-    static glm::vec2 Centre() { return {kScreenWidth * 0.5f, kScreenHeight * 0.5f}; }
     glm::vec2 position_{0.0f};
-    int frame_ = 0;
 };
 
 void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
@@ -92,7 +119,14 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
     }
     const int level = LongestLevel(*levels->Database());
 
+    const Virelo::UIGame* page = Virelo::UIController::FindPage<Virelo::UIGame>();
+    if (page == nullptr || page->inputHandler == nullptr) {
+        state.SkipWithError("the in-game page has no input handler");
+        return;
+    }
+    const float sensitivity = page->inputHandler->dragSensitivity;
     ScriptedFinger finger;
+    int won = 0;
     long long frames = 0;
     long long quietFrames = 0;
     long long quietAllocations = 0;
@@ -106,7 +140,8 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
         finger.Press();
         const long long runStart = BenchAllocations::count.load();
         for (int f = 0; f < kFrameLimit && Virelo::GameController::IsGameActive(); ++f) {
-            finger.Move();
+            if (const Virelo::PlayerBehavior* squad = Virelo::PlayerBehavior::Instance())
+                finger.Steer(*squad, sensitivity);
             const long long before = BenchAllocations::count.load();
             world.Step();
             const long long made = BenchAllocations::count.load() - before;
@@ -118,9 +153,20 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
         }
         allocations += BenchAllocations::count.load() - runStart;
         finger.Release();
+        // The run stops at the second finish; the chest's delayed completion opens the complete page.
         state.PauseTiming();
-        Virelo::GameController::ReturnToMainMenu();
-        for (int i = 0; i < 30; ++i)
+        for (int i = 0; i < 240 && !Virelo::UIController::IsPageVisible<Virelo::UIComplete>() &&
+                        !Virelo::UIController::IsPageVisible<Virelo::UIGameOver>();
+             ++i)
+            world.Step();
+        // Back to the menu as a player goes: the page's continue (a win) or its button to the menu.
+        if (Virelo::UIController::IsPageVisible<Virelo::UIComplete>()) {
+            ++won;
+            Virelo::UIController::FindPage<Virelo::UIComplete>()->noThanksButton->onClick.Invoke();
+        } else if (Virelo::UIController::IsPageVisible<Virelo::UIGameOver>()) {
+            Virelo::UIController::FindPage<Virelo::UIGameOver>()->noThanksButton->onClick.Invoke();
+        }
+        for (int i = 0; i < 120; ++i)
             world.Step();
         state.ResumeTiming();
     }
@@ -131,6 +177,7 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
     state.counters["allocations_per_frame_after_start"] = static_cast<double>(quietAllocations) / totalFrames;
     state.counters["share_of_frames_allocating_nothing"] = static_cast<double>(quietFrames) / totalFrames;
     state.counters["level_number"] = level + 1;
+    state.counters["runs_won"] = won;
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
 }
 BENCHMARK(BM_LongestLevelPlayedHeadless)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
