@@ -2,6 +2,7 @@
 // at 100 targets of health 100000 standing inside the detector box, the road idle. Each iteration is one
 // 1/60 s world frame (fixed step, trigger pass, routines, tweens, sounds and muzzle particles included),
 // measured once the bullet pool and the sound pool have filled; reported with heap allocations per frame.
+// The targets are either test targets that only count hits or the road's real obstacles.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,13 +18,20 @@
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
+#include "engine/math/animation_curve.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/time/clock.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/easing/custom_easing_function.h"
+#include "framework/easing/ease.h"
 #include "framework/pool/pool_manager.h"
 #include "framework/save/save_controller.h"
 #include "framework/tween/tween.h"
@@ -37,6 +45,7 @@
 #include "gameplay/guns/bullet_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/squad/player_behavior.h"
 #include "gameplay/squad/target_detector.h"
 
@@ -66,6 +75,16 @@ public:
     static inline long long launches = 0;
     void OnEnable() override { ++launches; }
 };
+
+std::vector<Virelo::ObstacleBehavior*> obstacles;
+
+// The damage the obstacles took, in hits of the squad's damage of 1.
+long long ObstacleHits() {
+    long long hits = 0;
+    for (const Virelo::ObstacleBehavior* obstacle : obstacles)
+        hits += static_cast<long long>(Virelo::ObstacleLevelData::kMaxHealth - obstacle->CurrentHealth());
+    return hits;
+}
 
 void RegisterTemplates() {
     Engine::TemplateLibrary::Register("Bench Bullet", [](Engine::GameObject* root) {
@@ -122,18 +141,41 @@ std::shared_ptr<Engine::AudioClip> Tone() {
     return Engine::AudioClip::FromFloat("shot", 1, 44100, std::move(samples)).clip;
 }
 
+// A road obstacle as the level builds it: a trigger box, a model to punch and flash, a health text.
+void AddObstacle(Engine::GameObject* target) {
+    Engine::GameObject* visuals = Engine::GameObject::Create("Visuals", target);
+    auto* renderer = visuals->AddComponent<Engine::ShapeRenderer>(Engine::ShapeKind::Box, glm::vec3(0.5f));
+    renderer->SetSharedMaterial(Engine::Material::Create("Obstacle", Engine::Color::White));
+    Engine::GameObject* text =
+        Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Health", target->transform());
+    auto* obstacle = target->AddComponent<Virelo::ObstacleBehavior>();
+    obstacle->obstacleCollider = Engine::Ref<Engine::Collider>(target->GetComponent<Engine::BoxCollider>());
+    obstacle->visuals = Engine::Ref<Engine::Transform>(visuals, visuals->transform());
+    obstacle->meshRenderer = Engine::Ref<Engine::Renderer>(renderer);
+    obstacle->healthText = Engine::Ref<Engine::Text>(text->AddComponent<Engine::Text>());
+    Virelo::ObstacleLevelData data;
+    data.position = target->transform()->position();
+    data.SetHealth(Virelo::ObstacleLevelData::kMaxHealth);
+    obstacle->Init(data);
+    obstacles.push_back(obstacle);
+}
+
 struct Scene {
-    Scene() : world(std::make_unique<Engine::ManualClock>(1.0 / 60.0)) {
+    explicit Scene(bool realObstacles) : world(std::make_unique<Engine::ManualClock>(1.0 / 60.0)) {
         Engine::Debug::SetConsoleEnabled(false);
         Engine::PlatformServices::InstallFakes();
         Engine::AudioBackend::Install(std::make_unique<Engine::NullAudioBackend>());
         Virelo::SaveController::Init(0.0f, false);
         auto clips = std::make_shared<Virelo::AudioClips>();
         clips->shot = Tone();
+        clips->objectHit = Tone();
         Virelo::AudioController::Init(clips, 16);
         Engine::TemplateLibrary::Clear();
         RegisterTemplates();
         Engine::GameObject::Create("Runner")->AddComponent<Virelo::Tween>()->Init(300, 30, 0);
+        // The obstacles look their punch and flash curve up by name; its shape plays no part in the timing.
+        Virelo::Ease::RegisterCustomEasings(
+            {{"Reversable Bounce", Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f)}});
         Virelo::GameController::SetIsGameActive(true);
         skins.Init(Database());
 
@@ -163,10 +205,15 @@ struct Scene {
             target->transform()->SetPosition(glm::vec3(static_cast<float>(i % 10) * 0.7f - 3.15f, 0.0f,
                                                        1.0f + 0.5f * static_cast<float>(i / 10)));
             target->AddComponent<Engine::BoxCollider>(glm::vec3(0.5f))->SetIsTrigger(true);
-            target->AddComponent<BenchTarget>();
+            if (realObstacles) {
+                AddObstacle(target);
+            } else {
+                target->AddComponent<BenchTarget>();
+            }
         }
     }
     ~Scene() {
+        obstacles.clear();
         skins.ReleaseAll();
         Virelo::PlayerBehavior::ResetStatics();
         Virelo::SquadHooks::ResetStatics();
@@ -182,23 +229,26 @@ struct Scene {
     Virelo::PlayerBehavior* squad = nullptr;
 };
 
+// Argument 0: test targets that only count hits; 1: real obstacles of health 100000 (each hit plays its
+// sound, punches and flashes the model and rewrites the health text).
 void BM_SquadFiringAtTargets(benchmark::State& state) {
-    Scene scene;
+    const bool realObstacles = state.range(0) == 1;
+    Scene scene(realObstacles);
     for (int i = 0; i < kWarmUpFrames; ++i)
         scene.world.Step();
     if (!scene.squad->IsFiring()) {
         state.SkipWithError("the squad is not firing");
         return;
     }
-    const long long hitsBefore = BenchTarget::hits;
+    const long long hitsBefore = BenchTarget::hits + ObstacleHits();
     const long long launchesBefore = LaunchCount::launches;
     BenchAllocations::StepFrames(state, scene.world, kCharacters, "seconds_per_character");
-    state.counters["hits_per_frame"] =
-        static_cast<double>(BenchTarget::hits - hitsBefore) / static_cast<double>(state.iterations());
+    state.counters["hits_per_frame"] = static_cast<double>(BenchTarget::hits + ObstacleHits() - hitsBefore) /
+                                       static_cast<double>(state.iterations());
     state.counters["shots_per_frame"] =
         static_cast<double>(LaunchCount::launches - launchesBefore) / static_cast<double>(state.iterations());
     state.counters["firing"] = scene.squad->IsFiring() ? 1.0 : 0.0;
 }
-BENCHMARK(BM_SquadFiringAtTargets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SquadFiringAtTargets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
