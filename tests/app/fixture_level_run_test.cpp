@@ -151,6 +151,12 @@ TEST_P(FixtureLevelRunTest, TheScriptedDragsWinTheLevelAndTheAdvancedLevelReache
         onDisk->GetSaveObject<Currency::Save>(Engine::KeyHash(rewardPointsKey), rewardPointsKey)->amount,
         rewardPointsBefore + kChestReward + kMoneyGateReward);
     EXPECT_TRUE(log().Contains("[Save Controller]: Game is saved!"));
+
+    // The next play opens the second level of the play order.
+    Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+    StepSeconds(0.5);
+    EXPECT_TRUE(UIController::IsPageVisible<UIGame>());
+    EXPECT_TRUE(log().Contains("[GameController] Started level 2"));
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
         << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
 }
