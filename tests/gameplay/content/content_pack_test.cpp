@@ -79,12 +79,18 @@ TEST(ContentPackTest, RewardsLieAboveAndBelowTheCapsOfTheFirstTwoBands) {
 TEST(ContentPackTest, TheTestLevelIsSmallWholeAndOutsideThePlayOrder) {
     const auto database = Virelo::LevelsDatabase::Load();
     const auto level = database->LoadLevel("content/levels/fixture_level.json");
-    EXPECT_EQ(level->gatesData.size(), 1u);
-    EXPECT_EQ(level->boostersData.size(), 1u);
+    // One row of two gates, only one of which pays reward points: the scripted drag picks it.
+    ASSERT_EQ(level->gatesData.size(), 2u);
+    EXPECT_EQ(level->gatesData[0].position.z, level->gatesData[1].position.z);
+    EXPECT_EQ(std::count_if(level->gatesData.begin(), level->gatesData.end(),
+                            [](const auto& gate) { return gate.gateType == Virelo::GateType::Money; }),
+              1);
+    EXPECT_TRUE(level->boostersData.empty());
     EXPECT_EQ(level->obstaclesData.size(), 1u);
-    EXPECT_EQ(level->enemiesData.size(), 1u);
+    ASSERT_EQ(level->enemiesData.size(), 1u);
+    EXPECT_EQ(level->enemiesData[0].gunId, "none");
     EXPECT_EQ(level->finishLevelData.size(), 1u);
-    EXPECT_EQ(level->roadsData.size(), 1u);
+    EXPECT_EQ(level->roadsData.size(), 2u);
     EXPECT_EQ(level->environmentLevelData.size(), 1u);
     EXPECT_TRUE(std::none_of(database->levels.begin(), database->levels.end(),
                              [&](const auto& played) { return played->note == level->note; }));

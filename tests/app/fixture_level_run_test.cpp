@@ -1,0 +1,171 @@
+// The whole game on the test level, played headless as a player would: the menu's play button, drags on
+// the in-game page through the event system, the win through both finishes, the complete page's continue
+// button back to the menu, and the save file on disk afterwards.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/event/subscription.h"
+#include "engine/input/input.h"
+#include "engine/platform/fake_screen.h"
+#include "engine/platform/xoshiro_random.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/currency/currency_controller.h"
+#include "framework/save/save_controller.h"
+#include "framework/ui/ui_controller.h"
+#include "game_start_test.h"
+#include "gameplay/content/levels_database.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/progress/level_number_save.h"
+#include "gameplay/progress/level_result.h"
+#include "gameplay/progress/save_data_controller.h"
+#include "gameplay/squad/player_behavior.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_game.h"
+#include "screens/pages/ui_main_menu.h"
+
+namespace Virelo {
+namespace {
+
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 1920;
+constexpr int kChestReward = 100;
+constexpr int kMoneyGateReward = 20;
+
+class FixtureLevelRunTest : public GameStartTest, public ::testing::WithParamInterface<MovementModeType> {
+protected:
+    void SetUp() override {
+        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
+        tw().platform().random->Seed(20240611u);
+        StartTheGame();
+        if (HasFatalFailure()) return;
+        StepSeconds(3.0);
+        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+
+        // The test level stands in for the first level of the play order, in the mode under test.
+        LevelController* levels = LevelController::Instance();
+        ASSERT_NE(levels, nullptr);
+        std::shared_ptr<LevelData> fixture = levels->database->LoadLevel("content/levels/fixture_level.json");
+        fixture->movementMode = GetParam();
+        levels->database->levels[0] = fixture;
+        ASSERT_EQ(levels->LoadLevel(0), LevelLoadResult::Loaded);
+
+        rewardPoints_ =
+            CurrencyController::GetCurrency(CurrencyType::RewardPoints)
+                .OnCurrencyChanged()
+                .Subscribe([this](const Currency&, int difference) { rewardPointsGained_ += difference; });
+    }
+
+    // A press, one move and a release, as a finger dragging across the screen.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        Engine::Input::InjectPointerDown(from);
+        Step();
+        Engine::Input::InjectPointerMove(to);
+        Step();
+        Engine::Input::InjectPointerUp(to);
+        Step();
+    }
+
+    // A tap in the middle of a button's rectangle on screen.
+    void Tap(Engine::Component& button) {
+        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
+        const auto corners = rect->GetWorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        Engine::Input::InjectPointerDown(centre);
+        Step();
+        Engine::Input::InjectPointerUp(centre);
+        Step();
+    }
+
+    template <typename Page>
+    void StepUntilVisible(double limitSeconds) {
+        for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();
+             waited += 0.25)
+            StepSeconds(0.25);
+    }
+
+    int rewardPointsGained_ = 0;
+
+private:
+    Engine::Subscription rewardPoints_;
+};
+
+TEST_P(FixtureLevelRunTest, TheScriptedDragsWinTheLevelAndTheAdvancedLevelReachesTheSaveFile) {
+    const int rewardPointsBefore = CurrencyController::GetAmount(CurrencyType::RewardPoints);
+    Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+    ASSERT_TRUE(GameController::IsGameActive());
+    StepSeconds(0.5);
+    ASSERT_TRUE(UIController::IsPageVisible<UIGame>());
+
+    // Into the left lane, where the money gate, the crate and the grunt stand.
+    const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
+    const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
+    const float toLane = -1.35f / sensitivity * kScreenWidth;
+    Drag(centre, centre + glm::vec2(toLane, 0.0f));
+    const PlayerBehavior* squad = PlayerBehavior::Instance();
+    ASSERT_NE(squad, nullptr);
+    EXPECT_NEAR(squad->SquadX(), -1.35f, 1e-3f);
+
+    StepUntilVisible<UIComplete>(40.0);
+    ASSERT_TRUE(UIController::IsPageVisible<UIComplete>()) << "the run was not won";
+    EXPECT_EQ(rewardPointsGained_, kChestReward + kMoneyGateReward) << "the chest and the money gate only";
+    EXPECT_EQ(GameController::StoredLevelIndex(), 1);
+    // The crate and the grunt in the lane were shot down, not run into: the squad is whole.
+    for (const auto& target : LevelController::Instance()->Spawner().Obstacles())
+        EXPECT_FALSE(target->activeSelf());
+    for (const auto& target : LevelController::Instance()->Spawner().Enemies())
+        EXPECT_FALSE(target->activeSelf());
+    EXPECT_EQ(squad->Characters().size(), 1u);
+    StepSeconds(1.0);  // the page's show animation
+    EXPECT_EQ(UIController::FindPage<UIComplete>()->levelCompleteLabel->text(), "LEVEL 1\nCOMPLETE");
+
+    Tap(*UIController::FindPage<UIComplete>()->noThanksButton);
+    EXPECT_EQ(SaveDataController::Instance()->Result(), LevelResult::WIN);
+    EXPECT_EQ(SaveDataController::Instance()->Status(), "COMPLETE");
+    EXPECT_TRUE(log().Contains("Saving level completion - Level: 1, Result: WIN, CashCollected: 120"));
+    StepUntilVisible<UIMainMenu>(3.0);
+    ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    EXPECT_FALSE(UIController::IsPageVisible<UIComplete>());
+    const auto* caption = Engine::GameObject::Find("Level Number");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetComponent<Engine::Text>()->text(), "LEVEL 2");
+
+    ASSERT_TRUE(SaveController::WaitForPendingWrites(std::chrono::seconds(5)));
+    SaveController::SaveGame(true, true);
+    ASSERT_TRUE(SaveController::WaitForPendingWrites(std::chrono::seconds(5)));
+    Step();
+    const std::unique_ptr<GlobalSave> onDisk = SaveController::LoadSaveCopy();
+    ASSERT_NE(onDisk, nullptr);
+    const auto saved = onDisk->GetSaveObject<LevelNumberSave>(Engine::KeyHash(LevelNumberSave::kSaveKey),
+                                                              LevelNumberSave::kSaveKey);
+    EXPECT_EQ(saved->LevelNumber(), 1) << "the second level is the one to play";
+    const std::string rewardPointsKey =
+        fmt::format("currency:{}", static_cast<int>(CurrencyType::RewardPoints));
+    EXPECT_EQ(
+        onDisk->GetSaveObject<Currency::Save>(Engine::KeyHash(rewardPointsKey), rewardPointsKey)->amount,
+        rewardPointsBefore + kChestReward + kMoneyGateReward);
+    EXPECT_TRUE(log().Contains("[Save Controller]: Game is saved!"));
+
+    // The next play opens the second level of the play order.
+    Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+    StepSeconds(0.5);
+    EXPECT_TRUE(UIController::IsPageVisible<UIGame>());
+    EXPECT_TRUE(log().Contains("[GameController] Started level 2"));
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMovementModes, FixtureLevelRunTest,
+                         ::testing::Values(MovementModeType::Classic, MovementModeType::Sideways),
+                         [](const auto& info) {
+                             return info.param == MovementModeType::Classic ? "Classic" : "Sideways";
+                         });
+
+}  // namespace
+}  // namespace Virelo
