@@ -1,7 +1,7 @@
 // A bonus stage runs along +z from the first finish it stands behind: its own floor (the road may end
 // there), stripes 2 long every 5 from z 4, its obstacles, the chest 2 past the last stripe and the second
-// finish 3 past the chest. Until the road obstacles carry their own behaviour, the stage's obstacles are
-// plain blocks.
+// finish 3 past the chest. The stage's obstacles are road obstacles with the health and drops authored in
+// the layout; each builds its own record when it starts, once the stage stands behind its finish.
 #include "app/finish_parts.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "app/obstacle_parts.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/core/game_object.h"
@@ -21,12 +22,16 @@
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
+#include "framework/currency/currency_type.h"
 #include "gameplay/characters/character_behavior.h"
+#include "gameplay/content/content_enums.h"
 #include "gameplay/finish/bonus_stage_behavior.h"
 #include "gameplay/finish/chest_behavior.h"
 #include "gameplay/finish/environment_behavior.h"
 #include "gameplay/finish/first_stage_finish_behavior.h"
 #include "gameplay/finish/second_stage_finish_behavior.h"
+#include "gameplay/obstacles/obstacle_behavior.h"
+#include "gameplay/obstacles/obstacle_initer.h"
 
 namespace Virelo::FinishParts {
 namespace {
@@ -43,11 +48,30 @@ constexpr float kStripeLength = 2.0f;
 constexpr float kChestGap = 2.0f;
 constexpr float kFinishGap = 3.0f;
 
+struct StageObstacle {
+    glm::vec2 at{0.0f};  // x, z
+    int health = 1;
+    DropableItemType dropType = DropableItemType::None;
+    CurrencyType dropCurrencyType = CurrencyType::RewardPoints;
+    float dropAmount = 0.0f;
+};
+
 struct StageLayout {
     int stripes = 0;
     std::vector<Color> colours;
-    std::vector<glm::vec2> obstacles;  // x, z
+    std::vector<StageObstacle> obstacles;
 };
+
+StageObstacle ReadObstacle(const Engine::ContentReader& authored) {
+    StageObstacle obstacle;
+    obstacle.at = authored.Get<glm::vec2>("position");
+    obstacle.health = authored.GetOr<int>("health", obstacle.health);
+    obstacle.dropType = ReadEnumOr(authored, "dropType", obstacle.dropType);
+    if (authored.Has("dropCurrencyType"))
+        obstacle.dropCurrencyType = ReadCurrencyType(authored.Child("dropCurrencyType"));
+    obstacle.dropAmount = authored.GetOr<float>("dropAmount", obstacle.dropAmount);
+    return obstacle;
+}
 
 StageLayout ReadAuthoredLayout(std::string_view look) {
     StageLayout layout;
@@ -57,8 +81,8 @@ StageLayout ReadAuthoredLayout(std::string_view look) {
         layout.stripes = stage.GetOr<int>("stripes", 0);
         for (const Engine::ContentReader colour : stage.Child("stripesColors"))
             layout.colours.push_back(colour.Get<Color>());
-        for (const Engine::ContentReader at : stage.Child("obstacles"))
-            layout.obstacles.push_back(at.Get<glm::vec2>());
+        for (const Engine::ContentReader obstacle : stage.Child("obstacles"))
+            layout.obstacles.push_back(ReadObstacle(obstacle));
     }
     return layout;
 }
@@ -147,6 +171,20 @@ SecondStageFinishBehavior* AddSecondFinish(GameObject* stage, float z) {
     return finish;
 }
 
+// A crate like the road's, made with the road obstacles' parts; its drops fall the bonus stage's way.
+void AddObstacle(GameObject* stage, const StageObstacle& authored) {
+    GameObject* object = Child(stage, "Bonus Obstacle", {authored.at.x, 0.0f, authored.at.y});
+    Shape(Child(object, "Bonus Obstacle Shape", {0.0f, 0.5f, 0.0f}), ShapeKind::Box, glm::vec3(1.0f),
+          "Bonus Obstacle", {0.55f, 0.55f, 0.60f, 1.0f});
+    ObstacleParts::AddObstacle(object);
+    object->GetComponent<ObstacleBehavior>()->dropFallingStyle = DropFallingStyle::Bonus;
+    auto* initer = object->AddComponent<ObstacleIniter>();
+    initer->health = authored.health;
+    initer->dropType = authored.dropType;
+    initer->dropCurrencyType = authored.dropCurrencyType;
+    initer->dropAmount = authored.dropAmount;
+}
+
 void AddBonusStage(GameObject* root, std::string_view look) {
     const StageLayout layout = ReadLayout(look);
     const float lastStripeZ =
@@ -167,10 +205,8 @@ void AddBonusStage(GameObject* root, std::string_view look) {
         stage->stripes.emplace_back(
             Shape(stripe, ShapeKind::Box, {kRoadWidth, 0.02f, kStripeLength}, "Bonus Stripe", Color::White));
     }
-    for (const glm::vec2& at : layout.obstacles) {
-        Shape(Child(root, "Bonus Obstacle", {at.x, 0.5f, at.y}), ShapeKind::Box, glm::vec3(1.0f),
-              "Bonus Obstacle", {0.55f, 0.55f, 0.60f, 1.0f});
-    }
+    for (const StageObstacle& obstacle : layout.obstacles)
+        AddObstacle(root, obstacle);
     stage->chest = AddChest(root, chestZ);
     stage->finish = AddSecondFinish(root, finishZ);
 }

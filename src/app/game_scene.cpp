@@ -2,6 +2,7 @@
 
 #include "account/flow/account_links.h"
 #include "app/game_page_layouts.h"
+#include "app/gate_parts.h"
 #include "app/level_templates.h"
 #include "app/obstacle_parts.h"
 #include "app/run_debug_keys.h"
@@ -135,6 +136,7 @@ void BuildGameScene() {
     auto* particles = object->AddComponent<ParticlesController>();
     auto* texts = object->AddComponent<FloatingTextController>();
     ObstacleParts::AddEffects(*particles, *texts);
+    GateParts::AddEffects(*particles);
     RegisterLevelTemplates();
     InstallDrops();
     SquadParts::RegisterBullet();

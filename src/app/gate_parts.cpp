@@ -3,9 +3,11 @@
 // through. Labels are world-space canvases of 100 units per metre, facing the squad.
 #include "app/gate_parts.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/particle_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/particles/particle.h"
 #include "framework/particles/particles_controller.h"
 #include "gameplay/boosters/explicit_booster_behavior.h"
 #include "gameplay/boosters/numerical_booster_behavior.h"
@@ -39,7 +42,6 @@ constexpr float kBoosterRadius = 0.5f;
 constexpr float kCanvasScale = 0.01f;
 constexpr Color kPositive{0.20f, 0.85f, 0.35f, 1.0f};
 constexpr Color kNegative{0.90f, 0.25f, 0.25f, 1.0f};
-constexpr std::string_view kHitBurst = "Spark Burst";
 
 Engine::Ref<Transform> RefOf(GameObject* object) {
     return {object, object->transform()};
@@ -109,12 +111,6 @@ Engine::ParticleSystem* PickupBurst(GameObject* root, const Color& colour) {
     return system;
 }
 
-// The effect a bullet hit on a gate plays, registered with the particles once.
-void RegisterHitParticle() {
-    if (!ParticlesController::HasParticle(GateBehavior::kHitParticle))
-        ParticlesController::RegisterParticle(GateBehavior::kHitParticle, std::string(kHitBurst));
-}
-
 template <typename Gate>
 Gate* AddGate(GameObject* root) {
     root->SetLayer(kObstacleLayer);
@@ -128,7 +124,6 @@ Gate* AddGate(GameObject* root) {
     gate->gateVisuals = RefOf(visuals);
     gate->bouncableVisuals = RefOf(bounce);
     gate->gatePickUpParticle = PickupBurst(root, Color::White);
-    RegisterHitParticle();
     return gate;
 }
 
@@ -211,6 +206,11 @@ void Add(GameObject* root, std::string_view templateName) {
         AddExplicitLabels(AddBooster<ExplicitBoosterBehavior>(root, false));
     if (templateName == "Booster Weapon") AddWeaponBooster(root);
     if (templateName == "Booster Stat") AddStatBooster(root);
+}
+
+void AddEffects(ParticlesController& particles) {
+    particles.particles.push_back(std::make_shared<Particle>(std::string(GateBehavior::kHitParticle),
+                                                             std::string(kSparkBurstTemplate)));
 }
 
 }  // namespace Virelo::GateParts

@@ -10,10 +10,16 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Virelo {
+class ParticlesController;
+}
+
 namespace Virelo::GateParts {
 
 // For the template of that name, once its shapes are made; a name that is no gate or booster gets
 // nothing.
 void Add(Engine::GameObject* root, std::string_view templateName);
+// The "Gate Hit" spark, with the scene's particles so every build of the scene has it.
+void AddEffects(ParticlesController& particles);
 
 }  // namespace Virelo::GateParts

@@ -12,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/render/material_property_block.h"
+#include "framework/currency/currency_controller.h"
 #include "framework/save/save_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
@@ -25,6 +26,8 @@
 #include "gameplay/finish/second_stage_finish_behavior.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/obstacles/obstacle_behavior.h"
+#include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_main_menu.h"
 #include "support/test_world.h"
@@ -78,6 +81,50 @@ TEST_F(FinishPartsTest, TheBuiltLevelEndsInARealFinishAndBonusStage) {
         }
     }
     EXPECT_FALSE(stage->stripes.empty());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
+}
+
+// They start after the stage has moved behind its finish, so their records hold where they stand there.
+TEST_F(FinishPartsTest, TheBonusStagesObstaclesAreRealObstaclesThatPayRewardPointsAndClearWithIt) {
+    const auto* stage = dynamic_cast<const BonusStageBehavior*>(Spawner().BonusStage());
+    ASSERT_NE(stage, nullptr);
+    const Engine::ContentReader stages =
+        Engine::ContentLibrary::Read("content/bonus_stages.json").Child("bonusStages");
+    size_t index = 0;
+    while (index + 1 < stages.Size() &&
+           stages.At(index).Get<std::string>("template") != stage->gameObject()->name())
+        ++index;
+    const Engine::ContentReader authored = stages.At(index).Child("obstacles");
+    ASSERT_EQ(stage->Obstacles().size(), authored.Size());
+    ASSERT_FALSE(stage->Obstacles().empty());
+    const glm::vec3 origin = stage->transform()->position();
+    for (size_t i = 0; i < authored.Size(); ++i) {
+        SCOPED_TRACE(i);
+        const ObstacleBehavior& obstacle = *stage->Obstacles()[i];
+        const glm::vec2 at = authored.At(i).Get<glm::vec2>("position");
+        EXPECT_EQ(obstacle.Data().position, origin + glm::vec3(at.x, 0.0f, at.y));
+        EXPECT_EQ(obstacle.MaxHealth(), authored.At(i).Get<int>("health"));
+        EXPECT_EQ(obstacle.DropType(), DropableItemType::Money);
+        EXPECT_EQ(obstacle.Data().dropCurrencyType, CurrencyType::RewardPoints);
+        EXPECT_EQ(obstacle.gameObject()->layer(), CharacterBehavior::kObstacleLayer);
+        EXPECT_TRUE(obstacle.obstacleCollider->enabled());
+    }
+
+    UIController::FindPage<UIMainMenu>()->playButton->onClick.Invoke();
+    Step();
+    CharacterBehavior* rammer = PlayerBehavior::Instance()->LeadCharacter();
+    ASSERT_NE(rammer, nullptr);
+    const int points = CurrencyController::GetAmount(CurrencyType::RewardPoints);
+    ObstacleBehavior& first = *stage->Obstacles().front();
+    first.Ram(*rammer);
+    StepSeconds(2.0);
+    EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::RewardPoints),
+              points + static_cast<int>(authored.At(0).Get<float>("dropAmount")))
+        << "its coin flies to the rammer";
+
+    Spawner().Clear();
+    for (const auto& obstacle : stage->Obstacles())
+        EXPECT_FALSE(obstacle->gameObject()->activeSelf());
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u);
 }
 

@@ -41,6 +41,10 @@ void CharacterBehavior::SetData(CharacterData data) {
     EquipGun();
 }
 
+void CharacterBehavior::SetContent(const CharacterData& data) {
+    data_ = data;
+}
+
 void CharacterBehavior::Init(Engine::Transform* slot, float health) {
     hasSquad_ = true;
     slot_ = TransformRef(slot);

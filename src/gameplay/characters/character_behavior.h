@@ -3,7 +3,8 @@
 // died (IsRemoved) it is out of play: its body may still stand on the road with its collider on, but it
 // takes and gives nothing, and the road objects that pick characters up ask IsRemoved before acting.
 // A character whose gun cannot be had (an unknown locked id, no squad gun) carries none: it folds with
-// multipliers of 1, never shoots, and says so in the log.
+// multipliers of 1, never shoots, and says so in the log. The level objects create characters by handing
+// over their record and then arming them, so a character shown on the road already holds its gun.
 #pragma once
 
 #include <span>
@@ -18,6 +19,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/routine/routine.h"
 #include "framework/tween/tween_case_handle.h"
+#include "gameplay/building/i_content_receiver.h"
 #include "gameplay/content/character_data.h"
 #include "gameplay/guns/i_weapon_placement_receiver.h"
 #include "gameplay/guns/weapon_placement_data.h"
@@ -28,7 +30,10 @@ namespace Virelo {
 class GunBehavior;
 class HealthBehavior;
 
-class CharacterBehavior : public Engine::Component, public IWeaponPlacementReceiver {
+class CharacterBehavior : public Engine::Component,
+                          public IWeaponPlacementReceiver,
+                          public IContentReceiver<CharacterData>,
+                          public IGunEquipper {
     ENGINE_COMPONENT(CharacterBehavior, "Virelo.CharacterBehavior")
 public:
     static constexpr int kObstacleLayer = 9;
@@ -51,8 +56,10 @@ public:
     bool IsFiring() const { return fireRoutine_.IsValid(); }
 
     void SetData(CharacterData data);
+    // Stores the record only: whoever hands it over arms the character next.
+    void SetContent(const CharacterData& data) override;
     virtual void Init(Engine::Transform* slot, float health);
-    virtual void EquipGun();
+    void EquipGun() override;
     void EquipSquadGun();
 
     void RefreshDamage(std::span<const StatModifier> modifiers, float minimum);

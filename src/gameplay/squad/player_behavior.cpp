@@ -149,16 +149,7 @@ CharacterBehavior* PlayerBehavior::CreateDefaultCharacter(CharacterType type) {
         Engine::GameObject::Destroy(object);
         return nullptr;
     }
-    // The pools instantiate the template only; the record comes from the database.
-    const LevelsDatabase* database = objects->Database();
-    if (database == nullptr) return character;
-    for (const CharacterData& data : database->charactersData) {
-        if (data.isDefault && data.characterType == type) {
-            character->SetData(data);
-            break;
-        }
-    }
-    return character;
+    return character;  // created with its record and armed
 }
 
 void PlayerBehavior::StartSquad(CharacterType characterType) {
