@@ -20,6 +20,7 @@
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/enemies/enemy_behavior.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/progress/level_number_save.h"
@@ -112,15 +113,24 @@ TEST_P(FixtureLevelRunTest, TheScriptedDragsWinTheLevelAndTheAdvancedLevelReache
     ASSERT_NE(squad, nullptr);
     EXPECT_NEAR(squad->SquadX(), -1.35f, 1e-3f);
 
+    // Once the lane is clear, back to the middle: the bonus stage's crates stand in the side lanes.
+    LevelSpawner& spawner = LevelController::Instance()->Spawner();
+    const auto laneClear = [&spawner] {
+        return !spawner.Obstacles().front()->activeSelf() &&
+               spawner.Enemies().front()->GetComponent<EnemyBehavior>()->IsDead();
+    };
+    for (double waited = 0.0; waited < 20.0 && !laneClear(); waited += 0.25)
+        StepSeconds(0.25);
+    ASSERT_TRUE(laneClear()) << "the crate and the grunt still stand";
+    EXPECT_EQ(LevelController::Stage(), 1) << "still before the finish";
+    Drag(centre, centre - glm::vec2(toLane, 0.0f));
+    EXPECT_NEAR(squad->SquadX(), 0.0f, 1e-3f);
+
     StepUntilVisible<UIComplete>(40.0);
     ASSERT_TRUE(UIController::IsPageVisible<UIComplete>()) << "the run was not won";
     EXPECT_EQ(rewardPointsGained_, kChestReward + kMoneyGateReward) << "the chest and the money gate only";
     EXPECT_EQ(GameController::StoredLevelIndex(), 1);
     // The crate and the grunt in the lane were shot down, not run into: the squad is whole.
-    for (const auto& target : LevelController::Instance()->Spawner().Obstacles())
-        EXPECT_FALSE(target->activeSelf());
-    for (const auto& target : LevelController::Instance()->Spawner().Enemies())
-        EXPECT_FALSE(target->activeSelf());
     EXPECT_EQ(squad->Characters().size(), 1u);
     StepSeconds(1.0);  // the page's show animation
     EXPECT_EQ(UIController::FindPage<UIComplete>()->levelCompleteLabel->text(), "LEVEL 1\nCOMPLETE");
