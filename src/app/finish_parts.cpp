@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/obstacle_parts.h"
+#include "app/particle_templates.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/core/game_object.h"
@@ -113,19 +114,7 @@ GameObject* Child(GameObject* parent, const char* name, const glm::vec3& at) {
 
 // A single burst, started by the behaviour that owns it.
 Engine::ParticleSystem* Burst(GameObject* parent, const glm::vec3& at, int count, Color colour) {
-    auto* system = Child(parent, "Burst", at)->AddComponent<Engine::ParticleSystem>();
-    system->playOnAwake = false;
-    system->duration = 0.3f;
-    system->rateOverTime = 0.0f;
-    system->burstCount = count;
-    system->maxParticles = count;
-    system->startLifetime = 1.2f;
-    system->startSpeed = 6.0f;
-    system->startSize = 0.15f;
-    system->gravityModifier = 0.8f;
-    system->spread = 0.6f;
-    system->startColor = colour;
-    return system;
+    return AddBurst(Child(parent, "Burst", at), {count, 1.2f, 6.0f, 0.15f, 0.8f, 0.6f, colour, 0.3f});
 }
 
 // Confetti at each side of a line.

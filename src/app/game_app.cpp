@@ -8,11 +8,7 @@
 #include <thread>
 
 #include "app/build_list.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
 #include "app/physics_content.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/main_loop.h"
 #include "engine/core/startup_stages.h"
@@ -27,6 +23,8 @@
 #include "engine/text/text_service.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
+#include "framework/startup/init_module_registry.h"
+#include "framework/startup/project_init_settings.h"
 
 namespace Virelo {
 namespace {

@@ -96,19 +96,7 @@ Engine::Text* Label(Engine::RectTransform* canvas, const char* name, glm::vec2 a
 Engine::ParticleSystem* PickupBurst(GameObject* root, const Color& colour) {
     GameObject* object = GameObject::Create("Pickup Burst", root->transform());
     object->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
-    auto* system = object->AddComponent<Engine::ParticleSystem>();
-    system->playOnAwake = false;
-    system->looping = false;
-    system->duration = 0.1f;
-    system->rateOverTime = 0.0f;
-    system->burstCount = 16;
-    system->maxParticles = 16;
-    system->startLifetime = 0.5f;
-    system->startSpeed = 4.0f;
-    system->startSize = 0.15f;
-    system->spread = 1.0f;
-    system->startColor = colour;
-    return system;
+    return AddBurst(object, {16, 0.5f, 4.0f, 0.15f, 0.0f, 1.0f, colour});
 }
 
 template <typename Gate>

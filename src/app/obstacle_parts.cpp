@@ -111,18 +111,7 @@ Engine::Text* AddHealthText(Engine::GameObject* root, const Model& model) {
 Engine::ParticleSystem* AddPuff(Engine::GameObject* root, const Model& model) {
     Engine::GameObject* object = Engine::GameObject::Create("Destruction", root);
     object->transform()->SetLocalPosition(model.centre);
-    auto* puff = object->AddComponent<Engine::ParticleSystem>();
-    puff->playOnAwake = false;
-    puff->looping = false;
-    puff->duration = 0.1f;
-    puff->rateOverTime = 0.0f;
-    puff->burstCount = 16;
-    puff->maxParticles = 16;
-    puff->startLifetime = 0.6f;
-    puff->startSpeed = 2.5f;
-    puff->startSize = 0.3f;
-    puff->spread = 1.0f;
-    puff->startColor = Engine::Color{0.7f, 0.65f, 0.6f, 0.9f};
+    auto* puff = AddBurst(object, {16, 0.6f, 2.5f, 0.3f, 0.0f, 1.0f, Engine::Color{0.7f, 0.65f, 0.6f, 0.9f}});
     puff->Stop();
     object->SetActive(false);
     return puff;

@@ -12,36 +12,30 @@
 namespace Virelo {
 namespace {
 
-struct BurstLook {
-    int count;
-    float lifetime;
-    float speed;
-    float size;
-    float gravity;
-    float spread;
-    Engine::Color color;
-};
-
 void RegisterBurst(std::string_view name, const BurstLook& look) {
     if (Engine::TemplateLibrary::Has(name)) return;
-    Engine::TemplateLibrary::Register(std::string(name), [look](Engine::GameObject* root) {
-        auto* system = root->AddComponent<Engine::ParticleSystem>();
-        system->playOnAwake = false;
-        system->looping = false;
-        system->duration = 0.1f;
-        system->rateOverTime = 0.0f;
-        system->burstCount = look.count;
-        system->maxParticles = look.count;
-        system->startLifetime = look.lifetime;
-        system->startSpeed = look.speed;
-        system->startSize = look.size;
-        system->gravityModifier = look.gravity;
-        system->spread = look.spread;
-        system->startColor = look.color;
-    });
+    Engine::TemplateLibrary::Register(std::string(name),
+                                      [look](Engine::GameObject* root) { AddBurst(root, look); });
 }
 
 }  // namespace
+
+Engine::ParticleSystem* AddBurst(Engine::GameObject* object, const BurstLook& look) {
+    auto* system = object->AddComponent<Engine::ParticleSystem>();
+    system->playOnAwake = false;
+    system->looping = false;
+    system->duration = look.duration;
+    system->rateOverTime = 0.0f;
+    system->burstCount = look.count;
+    system->maxParticles = look.count;
+    system->startLifetime = look.lifetime;
+    system->startSpeed = look.speed;
+    system->startSize = look.size;
+    system->gravityModifier = look.gravity;
+    system->spread = look.spread;
+    system->startColor = look.color;
+    return system;
+}
 
 void RegisterParticleTemplates() {
     RegisterBurst(kSparkBurstTemplate,

@@ -4,7 +4,29 @@
 
 #include <string_view>
 
+#include "engine/math/color.h"
+
+namespace Engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace Engine
+
 namespace Virelo {
+
+// One burst of particles that ends on its own: started by whoever owns it, never on activation.
+struct BurstLook {
+    int count;
+    float lifetime;
+    float speed;
+    float size;
+    float gravity;
+    float spread;
+    Engine::Color color;
+    float duration = 0.1f;
+};
+
+// Adds a particle system set up as the burst to the object.
+Engine::ParticleSystem* AddBurst(Engine::GameObject* object, const BurstLook& look);
 
 inline constexpr std::string_view kSparkBurstTemplate = "Spark Burst";
 inline constexpr std::string_view kSmokePuffTemplate = "Smoke Puff";
