@@ -7,11 +7,12 @@
 // Resolving writes the base Transform's local position, so the ordinary world matrix (with rotation and
 // scale) places the rect in the world: for a screen overlay canvas, world units are screen pixels, y up.
 //
-// Dirty flags: setters that change a value mark the rect dirty (and count a scene change); Resolve recomputes only when it is dirty or the parent rect
-// moved, and bumps version() when the result changed. A local position written directly through the base
-// Transform (tweens, icons flying to a target) is noticed and read back into anchoredPosition.
-// World corners are cached by the UI system's per-frame pass (recomputed only below a change); the public
-// GetWorldCorners resolves the chain up to the root first, so it is right at any time.
+// Dirty flags: setters that change a value mark the rect dirty (and count a scene change); Resolve recomputes
+// only when it is dirty or the parent rect moved, and bumps version() when the result changed. A local
+// position written directly through the base Transform (tweens, icons flying to a target) is noticed and read
+// back into anchoredPosition. World corners are cached by the UI system's per-frame pass (recomputed only
+// below a change); the public GetWorldCorners resolves the chain up to the root first, so it is right at any
+// time.
 #pragma once
 
 #include <array>

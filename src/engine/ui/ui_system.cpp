@@ -1,8 +1,8 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
-#include <cmath>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -144,11 +144,12 @@ void AppendSettings(const RectTransform* node, std::vector<float>& out) {
         out.push_back(group->blocksRaycasts ? 1.0f : 0.0f);
     }
     if (const LayoutGroup* layout = parts.layoutGroup) {
-        out.insert(out.end(), {layout->padding.left, layout->padding.right, layout->padding.top,
-                               layout->padding.bottom, layout->spacing,
-                               static_cast<float>(layout->childAlignment), layout->childControlWidth ? 1.0f : 0.0f,
-                               layout->childControlHeight ? 1.0f : 0.0f, layout->childForceExpandWidth ? 1.0f : 0.0f,
-                               layout->childForceExpandHeight ? 1.0f : 0.0f});
+        out.insert(
+            out.end(),
+            {layout->padding.left, layout->padding.right, layout->padding.top, layout->padding.bottom,
+             layout->spacing, static_cast<float>(layout->childAlignment),
+             layout->childControlWidth ? 1.0f : 0.0f, layout->childControlHeight ? 1.0f : 0.0f,
+             layout->childForceExpandWidth ? 1.0f : 0.0f, layout->childForceExpandHeight ? 1.0f : 0.0f});
     }
     if (const LayoutElement* element = parts.layoutElement) {
         out.insert(out.end(), {element->ignoreLayout ? 1.0f : 0.0f, element->minWidth, element->minHeight,
@@ -171,8 +172,9 @@ bool SettingsUnchanged(State& state) {
     state.scratch.clear();
     for (const RectTransform* node : state.watched)
         AppendSettings(node, state.scratch);
-    return std::equal(state.scratch.begin(), state.scratch.end(), state.fingerprint.begin(), state.fingerprint.end(),
-                      [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); });
+    return std::equal(
+        state.scratch.begin(), state.scratch.end(), state.fingerprint.begin(), state.fingerprint.end(),
+        [](float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); });
 }
 
 template <typename Point>
@@ -205,9 +207,9 @@ void Walk(State& state, RectTransform* node, const UiRect& parentRect, const glm
         context.blocks = context.blocks && parts.group->blocksRaycasts;
     }
     if (parts.graphic != nullptr && parts.graphic->isActiveAndEnabled()) {
-        state.layers[context.layer].entries.push_back(
-            {parts.graphic, node, context.alpha, context.clip, context.raycasterOn && context.blocks,
-             context.worldMask});
+        state.layers[context.layer].entries.push_back({parts.graphic, node, context.alpha, context.clip,
+                                                       context.raycasterOn && context.blocks,
+                                                       context.worldMask});
     }
     if (parts.mask != nullptr && parts.mask->isActiveAndEnabled()) {
         if (state.worldSpace) {
@@ -267,7 +269,8 @@ bool ScreenPlace(const State& state, const Layer& layer, const Entry& entry, std
     if (camera == nullptr || !Project(*camera, corners, out)) return false;
     std::array<glm::vec2, 4> mask;
     for (int m = entry.worldMask; m >= 0; m = state.worldMasks[static_cast<size_t>(m)].outer) {
-        if (!Project(*camera, state.worldMasks[static_cast<size_t>(m)].rect->cachedCorners(), mask)) return false;
+        if (!Project(*camera, state.worldMasks[static_cast<size_t>(m)].rect->cachedCorners(), mask))
+            return false;
         const UiRect bounds = ScreenBounds(mask);
         clip = clip ? UiRect::Intersect(*clip, bounds) : bounds;
     }

@@ -1,8 +1,8 @@
 // The per-frame UI pass over every live canvas. It is skipped while nothing it depends on changed: the
 // scene change count (transforms, activity, components, rects, texts), the screen size, and the plain-field
 // settings of the canvases, groups and layouts it met, so the several users of one frame (the late update,
-// the event system's hit tests, the draw) share one pass. Refresh walks each root canvas's tree top-down once:
-// it drives overlay roots from the screen size and their scaler, resolves rects (cheap when nothing
+// the event system's hit tests, the draw) share one pass. Refresh walks each root canvas's tree top-down
+// once: it drives overlay roots from the screen size and their scaler, resolves rects (cheap when nothing
 // changed), lets layout groups re-lay their children when their inputs changed, refreshes cached world
 // corners below a change only, and lists the graphics to draw in draw order with the alpha, clip and
 // raycast state of the groups, masks and canvases above them.

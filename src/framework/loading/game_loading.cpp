@@ -120,7 +120,8 @@ Engine::Routine GameLoading::LoadRoutine(std::function<void()> callback) {
         Tween::DelayedCall(kReadyToHideReminderSeconds, [] {
             if (State().readyToHide) return;
             Engine::Debug::LogError(
-                "[Loading]: Seems like you forget to call MarkAsReadyToHide method to finish the loading process.");
+                "[Loading]: Seems like you forget to call MarkAsReadyToHide method to finish the loading "
+                "process.");
         });
         while (!State().readyToHide)
             co_await Engine::NextFrame();

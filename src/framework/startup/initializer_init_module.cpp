@@ -25,7 +25,8 @@ void InitializerInitModule::Init() {
     if (manualControlMode) GameLoading::EnableManualControl();
     if (systemMessagesPrefab.empty()) {
         Engine::Debug::LogWarning(
-            "The System Message prefab isn't linked. This may affect the user experience while playing your game.");
+            "The System Message prefab isn't linked. This may affect the user experience while playing your "
+            "game.");
         return;
     }
     if (!CarriesSystemMessage(systemMessagesPrefab)) {
