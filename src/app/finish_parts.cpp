@@ -181,8 +181,9 @@ void AddBonusStage(GameObject* root, std::string_view look) {
     const float chestZ = lastStripeZ + kStripeLength / 2.0f + kChestGap;
     const float finishZ = chestZ + kFinishGap;
     const float length = finishZ + 3.0f;
-    Shape(Child(root, "Floor", {0.0f, -0.11f, length / 2.0f}), ShapeKind::Box, {kRoadWidth, 0.2f, length},
-          "Bonus Floor", {0.30f, 0.26f, 0.38f, 1.0f});
+    // Flat ground strips: the floor just under the road it may overlap, the stripes just above both.
+    Shape(Child(root, "Floor", {0.0f, -0.005f, length / 2.0f}), ShapeKind::RoadStrip,
+          {kRoadWidth, 0.0f, length}, "Bonus Floor", {0.30f, 0.26f, 0.38f, 1.0f});
 
     auto* stage = root->AddComponent<BonusStageBehavior>();
     GameObject* stripes = Child(root, "Stripes", glm::vec3(0.0f));
@@ -191,8 +192,8 @@ void AddBonusStage(GameObject* root, std::string_view look) {
     for (int i = 0; i < layout.stripes; ++i) {
         const float z = kFirstStripeZ + kStripeSpacing * static_cast<float>(i);
         GameObject* stripe = Child(stripes, "Stripe", {0.0f, 0.01f, z});
-        stage->stripes.emplace_back(
-            Shape(stripe, ShapeKind::Box, {kRoadWidth, 0.02f, kStripeLength}, "Bonus Stripe", Color::White));
+        stage->stripes.emplace_back(Shape(stripe, ShapeKind::RoadStrip, {kRoadWidth, 0.0f, kStripeLength},
+                                          "Bonus Stripe", Color::White));
     }
     for (const StageObstacle& obstacle : layout.obstacles)
         AddObstacle(root, obstacle);

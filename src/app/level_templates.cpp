@@ -1,5 +1,6 @@
 // Sizes follow the content: road pieces start at their position and run their length along z (50 or 25,
-// 5.4 or 8.1 wide); gates span half the road; finishes span all of it.
+// 5.4 or 8.1 wide), as flat ground strips so that nothing standing on them is painted over; gates span
+// half the road; finishes span all of it.
 #include "app/level_templates.h"
 
 #include <initializer_list>
@@ -46,9 +47,9 @@ constexpr Color kGold{0.95f, 0.78f, 0.20f, 0.6f};
 
 std::vector<Look> Looks() {
     return {
-        {"Road Straight", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 25}, {5.4f, 0.2f, 50}, kRoad}}},
-        {"Road Short", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 12.5f}, {5.4f, 0.2f, 25}, kRoad}}},
-        {"Road Wide", Role::Plain, {{ShapeKind::Box, {0, -0.1f, 25}, {8.1f, 0.2f, 50}, kWideRoad}}},
+        {"Road Straight", Role::Plain, {{ShapeKind::RoadStrip, {0, 0, 25}, {5.4f, 0, 50}, kRoad}}},
+        {"Road Short", Role::Plain, {{ShapeKind::RoadStrip, {0, 0, 12.5f}, {5.4f, 0, 25}, kRoad}}},
+        {"Road Wide", Role::Plain, {{ShapeKind::RoadStrip, {0, 0, 25}, {8.1f, 0, 50}, kWideRoad}}},
         {"Environment Trees",
          Role::Finish,
          {{ShapeKind::Capsule, {-6, 1.5f, 15}, {1.2f, 3, 1.2f}, {0.15f, 0.50f, 0.20f, 1}},

@@ -80,6 +80,7 @@ void WorldPainter::PaintShape(const CameraView& view, const ShapeDraw& shape, co
     const bool mirrored = (glm::determinant(glm::mat3(modelView)) < 0.0f) != (negativeAxes % 2 == 1);
     const bool closed = ShapeMesh::IsClosed(shape.kind);
     const uint32_t layer = shape.kind == ShapeKind::RoadStrip ? kGroundLayer : kSolidLayer;
+    const float groundHeight = shape.localToWorld[3].y;
     const glm::vec4 base = ToVec(shape.color);
     const glm::vec4 emission = ToVec(shape.emission);
 
@@ -106,7 +107,7 @@ void WorldPainter::PaintShape(const CameraView& view, const ShapeDraw& shape, co
         color.a = base.a;
         for (ClipVertex& vertex : triangle)
             vertex.color = color;
-        AddTriangle(view, triangle, layer, {});
+        AddTriangle(view, triangle, layer, {}, groundHeight);
     }
 }
 
@@ -147,7 +148,7 @@ void WorldPainter::PaintTrail(const CameraView& view, const RenderFrame& frame, 
 }
 
 void WorldPainter::AddTriangle(const CameraView& view, const ClipVertex (&triangle)[3], uint32_t layer,
-                               TextureHandle texture) {
+                               TextureHandle texture, float groundHeight) {
     const float z0 = triangle[0].position.z;
     const float z1 = triangle[1].position.z;
     const float z2 = triangle[2].position.z;
@@ -182,7 +183,7 @@ void WorldPainter::AddTriangle(const CameraView& view, const ClipVertex (&triang
             {viewport.x * width, (1.0f - viewport.y) * height}, ToBytes(vertex.color), vertex.uv};
     }
     for (int i = 1; i + 1 < polygon.count; ++i) {
-        keys_.push_back(Key{layer, depth, static_cast<uint32_t>(unsorted_.size()), texture});
+        keys_.push_back(Key{layer, groundHeight, depth, static_cast<uint32_t>(unsorted_.size()), texture});
         unsorted_.push_back(projected[0]);
         unsorted_.push_back(projected[static_cast<size_t>(i)]);
         unsorted_.push_back(projected[static_cast<size_t>(i) + 1]);
@@ -192,6 +193,7 @@ void WorldPainter::AddTriangle(const CameraView& view, const ClipVertex (&triang
 void WorldPainter::Assemble() {
     std::sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.layer == kGroundLayer && a.height != b.height) return a.height < b.height;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.vertex < b.vertex;
     });

@@ -48,6 +48,9 @@ public:
 private:
     struct Key {
         uint32_t layer;  // 0 ground, 1 everything else
+        // Ground only: the world height of the strip; markings lie a little above the road they mark,
+        // and depth alone cannot order two flat strips on the same stretch.
+        float height;
         float depth;
         uint32_t vertex;  // first vertex in unsorted_: unique, and rises in emission order
         TextureHandle texture;
@@ -57,7 +60,7 @@ private:
     void PaintTrail(const CameraView& view, const RenderFrame& frame, const TrailDraw& trail);
     // Clips, projects and stores one view-space triangle.
     void AddTriangle(const CameraView& view, const ClipVertex (&triangle)[3], uint32_t layer,
-                     TextureHandle texture);
+                     TextureHandle texture, float groundHeight = 0.0f);
     void BuildPlanes(const CameraView& view);
     void Assemble();
 

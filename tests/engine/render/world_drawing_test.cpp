@@ -98,6 +98,20 @@ TEST_F(WorldDrawing, TheRoadNeverCoversWhatStandsOnIt) {
     EXPECT_EQ(PixelAtScreenPoint(camera->WorldToScreenPoint({-1.0f, 0.0f, 5.0f})), Bytes(grey));
 }
 
+TEST_F(WorldDrawing, MarkingsOnTheRoadDrawOverItWhereverTheyLieAlongIt) {
+    // A long strip's mean depth lies between a near and a far marking, so depth alone would paint the road
+    // over the far one; flat ground is layered by height instead.
+    auto* camera = MakeCamera({0.0f, 3.0f, -5.0f}, {20.0f, 0.0f, 0.0f});
+    MakeShape(ShapeKind::RoadStrip, {0.0f, 0.01f, 2.0f}, {4.0f, 0.0f, 1.0f}, red);
+    MakeShape(ShapeKind::RoadStrip, {0.0f, 0.01f, 25.0f}, {4.0f, 0.0f, 1.0f}, blue);
+    MakeShape(ShapeKind::RoadStrip, {0.0f, 0.0f, 15.0f}, {4.0f, 0.0f, 40.0f}, grey);
+    Step();
+
+    EXPECT_EQ(PixelAtScreenPoint(camera->WorldToScreenPoint({0.0f, 0.01f, 2.0f})), Bytes(red));
+    EXPECT_EQ(PixelAtScreenPoint(camera->WorldToScreenPoint({0.0f, 0.01f, 25.0f})), Bytes(blue));
+    EXPECT_EQ(PixelAtScreenPoint(camera->WorldToScreenPoint({0.0f, 0.0f, 10.0f})), Bytes(grey));
+}
+
 TEST_F(WorldDrawing, FacesAreShadedByTheLight) {
     // Light straight down: the top face gets ambient + diffuse, a side only ambient.
     Engine::Graphics::SetLighting(Engine::Lighting{{0.0f, -1.0f, 0.0f}, 0.5f, 0.5f});
