@@ -21,8 +21,18 @@ struct State {
     std::unique_ptr<MovementMode> mode;
     Engine::Ref<PlayerBehavior> player;
     float roadWidth = 0.0f;
-    std::vector<OppositeMover*> movers;
+    std::vector<Engine::Ref<OppositeMover>> movers;
 };
+
+// Entries of movers that are gone (destroyed without leaving) and of the one asked for.
+void EraseMover(std::vector<Engine::Ref<OppositeMover>>& movers, const OppositeMover* mover) {
+    movers.erase(std::remove_if(movers.begin(), movers.end(),
+                                [mover](const Engine::Ref<OppositeMover>& entry) {
+                                    const OppositeMover* live = entry.Get();
+                                    return live == nullptr || live == mover;
+                                }),
+                 movers.end());
+}
 
 State& Statics() {
     static State state;
@@ -117,9 +127,10 @@ void MovementManager::SetSpawnPosition(float z) {
 
 void MovementManager::StopAll() {
     // A snapshot: a mover may leave the registry when it is stopped.
-    const std::vector<OppositeMover*> movers = Statics().movers;
-    for (OppositeMover* mover : movers)
-        mover->SetMoving(false, 0.0f);
+    const std::vector<Engine::Ref<OppositeMover>> movers = Statics().movers;
+    for (const Engine::Ref<OppositeMover>& entry : movers) {
+        if (OppositeMover* mover = entry.Get()) mover->SetMoving(false, 0.0f);
+    }
     if (PlayerBehavior* player = Player()) player->SetMoving(false);
 }
 
@@ -157,19 +168,26 @@ float MovementManager::RoadWidth() {
 
 void MovementManager::RegisterMover(OppositeMover* mover) {
     if (mover == nullptr) return;
-    std::vector<OppositeMover*>& movers = Statics().movers;
-    if (std::find(movers.begin(), movers.end(), mover) != movers.end()) return;
-    movers.push_back(mover);
+    std::vector<Engine::Ref<OppositeMover>>& movers = Statics().movers;
+    const bool known =
+        std::any_of(movers.begin(), movers.end(),
+                    [mover](const Engine::Ref<OppositeMover>& entry) { return entry.Get() == mover; });
+    if (known) return;
+    EraseMover(movers, nullptr);
+    movers.emplace_back(mover);
     if (MovementMode* mode = CurrentMode()) mode->ApplyToMover(*mover);
 }
 
 void MovementManager::UnregisterMover(OppositeMover* mover) {
-    std::vector<OppositeMover*>& movers = Statics().movers;
-    movers.erase(std::remove(movers.begin(), movers.end(), mover), movers.end());
+    EraseMover(Statics().movers, mover);
 }
 
-const std::vector<OppositeMover*>& MovementManager::Movers() {
-    return Statics().movers;
+std::vector<OppositeMover*> MovementManager::Movers() {
+    std::vector<OppositeMover*> live;
+    for (const Engine::Ref<OppositeMover>& entry : Statics().movers) {
+        if (OppositeMover* mover = entry.Get()) live.push_back(mover);
+    }
+    return live;
 }
 
 void MovementManager::OnDestroy() {

@@ -6,7 +6,8 @@
 //
 // A component on the game scene's controller object, beside the level controller that drives it. The
 // mode, the squad and the registry are static so that movers can reach them without a scene lookup; the
-// registry holds raw pointers because every mover leaves it when destroyed. Main thread only.
+// registry holds weak references, so a mover destroyed without leaving it is only skipped. Main thread
+// only.
 #pragma once
 
 #include <memory>
@@ -63,7 +64,8 @@ public:
     // Added once; the current mode then sets it moving or still.
     static void RegisterMover(OppositeMover* mover);
     static void UnregisterMover(OppositeMover* mover);
-    static const std::vector<OppositeMover*>& Movers();
+    // The registered movers still alive, in registration order.
+    static std::vector<OppositeMover*> Movers();
 
     void Awake() override;
     void Update() override;

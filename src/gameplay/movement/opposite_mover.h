@@ -23,7 +23,8 @@ public:
     virtual void Unregister();
 
     void FixedUpdate() override;
-    // Kinds that override this call it too.
+    // Kinds that override this call it too (the registry skips a mover gone without leaving, but its
+    // entry lingers until the next registration).
     void OnDestroy() override;
 
 protected:

@@ -48,6 +48,26 @@ TEST_F(MovementTest, AMoverJoinsOnceTakesTheModesSpeedAndLeaves) {
     EXPECT_TRUE(MovementManager::Movers().empty()) << "a destroyed mover leaves";
 }
 
+// A road kind whose own clean-up forgets its base's.
+class ForgetfulMover final : public OppositeMover {
+    ENGINE_COMPONENT(ForgetfulMover, "Test.ForgetfulMover")
+public:
+    void OnDestroy() override {}
+};
+
+TEST_F(MovementTest, AMoverDestroyedWithoutLeavingIsSkippedNotReached) {
+    ASSERT_TRUE(manager_->SetUp(Type::Sideways, Road(5.4f)));
+    auto* forgetful = Engine::GameObject::Create("Forgetful")->AddComponent<ForgetfulMover>();
+    auto* kept = Engine::GameObject::Create("Kept")->AddComponent<CountingMover>();
+    forgetful->Register();
+    kept->Register();
+    Engine::Object::Destroy(forgetful->gameObject());
+    Step();
+    EXPECT_EQ(MovementManager::Movers(), std::vector<OppositeMover*>{kept});
+    MovementManager::StopAll();  // under the sanitizer, a stale entry would be a use after free
+    EXPECT_FALSE(kept->IsMoving());
+}
+
 TEST_F(MovementTest, StoppingAllReachesEveryMoverEvenWhenOneLeavesAsItStops) {
     ASSERT_TRUE(manager_->SetUp(Type::Sideways, Road(5.4f)));
     std::vector<CountingMover*> movers;
