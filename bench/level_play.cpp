@@ -1,7 +1,7 @@
 // The content pack's longest level played headless from the main menu's play to the end of the run, with
 // a scripted finger dragging the squad along a route through it: simulated frames per wall-clock second
-// (`fps`) and allocations per frame. Each iteration is one whole run; frames that spawn nothing are counted
-// apart, since they must allocate nothing.
+// (`fps`) and allocations per frame. Each iteration is one whole run. The share of frames that allocate
+// nothing is reported too: only frames that spawn (a pool growing) may allocate.
 #include "allocation_counter.h"
 
 #include <benchmark/benchmark.h>
