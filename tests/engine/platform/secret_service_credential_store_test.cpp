@@ -60,8 +60,8 @@ TEST(SecretServiceSession, DISABLED_RoundTripInPrivateKeyring) {
 }
 
 TEST(SecretServiceCredentialStore, RoundTripAgainstARealKeyringDaemon) {
-    if (!OnPath("dbus-run-session") || !OnPath("gnome-keyring-daemon")) {
-        GTEST_SKIP() << "needs dbus-run-session and gnome-keyring-daemon";
+    if (!OnPath("dbus-run-session") || !OnPath("dbus-send") || !OnPath("gnome-keyring-daemon")) {
+        GTEST_SKIP() << "needs dbus-run-session, dbus-send and gnome-keyring-daemon";
     }
     TemporaryFolder home("kestrun-keyring-test-");
     ASSERT_FALSE(home.Path().empty());
@@ -74,6 +74,14 @@ TEST(SecretServiceCredentialStore, RoundTripAgainstARealKeyringDaemon) {
         "export HOME=\"$1\" XDG_DATA_HOME=\"$1/data\" XDG_CONFIG_HOME=\"$1/config\" "
         "XDG_RUNTIME_DIR=\"$1/run\"\n"
         "printf 'test-password' | gnome-keyring-daemon --unlock --components=secrets >/dev/null || exit 90\n"
+        // The daemon forks before it owns its bus name; a client that asks sooner has the bus start
+        // another daemon, with the bus's environment and no unlocked keyring.
+        "i=0\n"
+        "until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+        "org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null |\n"
+        "    grep -q 'boolean true'; do\n"
+        "  i=$((i + 1)); [ \"$i\" -ge 250 ] && exit 90; sleep 0.02\n"
+        "done\n"
         "exec \"$2\" --gtest_also_run_disabled_tests "
         "--gtest_filter=SecretServiceSession.DISABLED_RoundTripInPrivateKeyring\n");
 
