@@ -7,7 +7,7 @@
 namespace Virelo {
 
 bool NumericalBoosterBehavior::IsPositive() const {
-    return operation_ == OperationType::Plus || operation_ == OperationType::Multiply;
+    return BoosterHelper::IsPositive(operation_);
 }
 
 float NumericalBoosterBehavior::ApplyToValue(float x) const {

@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "engine/core/game_object.h"
@@ -31,6 +30,7 @@
 #include "gameplay/enemies/enemy_animation_callback_handler.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/gun_behavior.h"
+#include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/obstacles/hit_flash.h"
 #include "gameplay/obstacles/road_drops.h"
 #include "gameplay/squad/target_detector.h"
@@ -52,9 +52,9 @@ float SanitisedFireRate(float fireRate) {
     return fireRate >= EnemyBehavior::kMinFireRate ? fireRate : EnemyBehavior::kMinFireRate;
 }
 
-// Rounded to tenths, half to even: 3.75 shows 3.8 and 3.65 shows 3.6.
+// Rounded to tenths as the value labels are, half to even: 3.75 shows 3.8 and 3.65 shows 3.6.
 std::string DamageText(float amount) {
-    return fmt::format("-{}", std::nearbyint(amount * 10.0f) / 10.0f);
+    return "-" + BoosterHelper::OneDecimalText(amount);
 }
 
 glm::vec3 Normalised(const glm::vec3& v) {

@@ -11,7 +11,7 @@
 namespace Virelo {
 
 bool NumericalGateBehavior::IsPositive() const {
-    return operation_ == OperationType::Plus || operation_ == OperationType::Multiply;
+    return BoosterHelper::IsPositive(operation_);
 }
 
 void NumericalGateBehavior::SetUp() {

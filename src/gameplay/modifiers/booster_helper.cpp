@@ -51,6 +51,10 @@ std::string_view BoosterHelper::Sign(OperationType operation) {
 // std::to_chars without a precision gives the shortest text that reads back as the same float, with a
 // point whatever the locale. The infinities and NaN read as the game has always shown them, and a
 // rounded negative zero as "0".
+bool BoosterHelper::IsPositive(OperationType operation) {
+    return operation == OperationType::Plus || operation == OperationType::Multiply;
+}
+
 std::string BoosterHelper::OneDecimalText(float value) {
     const float tenths = value * 10.0f;  // in single precision: 2.25 gives 22.5, which rounds to 22
     float rounded = std::nearbyint(tenths) / 10.0f;

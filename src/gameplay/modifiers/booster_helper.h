@@ -13,6 +13,8 @@ class BoosterHelper {
 public:
     // Plus and Minus swap, Multiply and Divide swap; any other number is returned unchanged.
     static OperationType Inverse(OperationType operation);
+    // Plus and Multiply raise a value; Minus, Divide and any other number do not.
+    static bool IsPositive(OperationType operation);
     // Plus: a + b; Minus: a - b; Multiply: a x b; Divide: a / b; any other number: a.
     static float Apply(OperationType operation, float a, float b);
     // "+", "-", "X", "/"; "" for any other number.
