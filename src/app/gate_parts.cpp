@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/particle_templates.h"
+#include "app/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
@@ -84,13 +85,7 @@ Engine::Text* Label(Engine::RectTransform* canvas, const char* name, glm::vec2 a
     auto* rect = static_cast<Engine::RectTransform*>(object->transform());
     rect->SetSizeDelta({canvas->sizeDelta().x, static_cast<float>(fontSize) * 1.4f});
     rect->SetAnchoredPosition(at);
-    auto* text = object->AddComponent<Engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetBold(true);
-    text->SetAlignment(Engine::HorizontalAlignment::Centre, Engine::VerticalAlignment::Middle);
-    text->color = Color::White;
-    text->raycastTarget = false;
-    return text;
+    return UiParts::PlainLabel(object, fontSize);
 }
 
 Engine::ParticleSystem* PickupBurst(GameObject* root, const Color& colour) {

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "app/particle_templates.h"
+#include "app/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/template_library.h"
@@ -89,13 +90,7 @@ Engine::Text* AddWorldLabel(Engine::GameObject* holder) {
     rect->SetLocalScale(glm::vec3(kTextScale));
     Engine::GameObject* label = Engine::GameObject::CreateWithTransform<Engine::RectTransform>("Label", rect);
     static_cast<Engine::RectTransform*>(label->transform())->Stretch();
-    auto* text = label->AddComponent<Engine::Text>();
-    text->SetFontSize(kFontSize);
-    text->SetBold(true);
-    text->SetAlignment(Engine::HorizontalAlignment::Centre, Engine::VerticalAlignment::Middle);
-    text->color = Engine::Color::White;
-    text->raycastTarget = false;
-    return text;
+    return UiParts::PlainLabel(label, kFontSize);
 }
 
 Engine::Text* AddHealthText(Engine::GameObject* root, const Model& model) {

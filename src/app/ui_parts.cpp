@@ -27,14 +27,19 @@ RectTransform* Placed(const std::string& name, GameObject* parent, glm::vec2 anc
     return rect;
 }
 
-Engine::Text* Label(RectTransform* rect, const std::string& text, int fontSize) {
-    auto* label = rect->gameObject()->AddComponent<Engine::Text>();
+Engine::Text* PlainLabel(GameObject* object, int fontSize) {
+    auto* label = object->AddComponent<Engine::Text>();
     label->SetFontSize(fontSize);
     label->SetBold(true);
-    label->SetWrap(true);
     label->SetAlignment(Engine::HorizontalAlignment::Centre, Engine::VerticalAlignment::Middle);
     label->color = Engine::Color::White;
     label->raycastTarget = false;
+    return label;
+}
+
+Engine::Text* Label(RectTransform* rect, const std::string& text, int fontSize) {
+    Engine::Text* label = PlainLabel(rect->gameObject(), fontSize);
+    label->SetWrap(true);
     label->SetText(text);
     return label;
 }

@@ -25,6 +25,9 @@ Engine::RectTransform* Rect(const std::string& name, Engine::GameObject* parent)
 Engine::RectTransform* Placed(const std::string& name, Engine::GameObject* parent, glm::vec2 anchor,
                               glm::vec2 position, glm::vec2 size);
 Engine::Text* Label(Engine::RectTransform* rect, const std::string& text, int fontSize);
+// A text on the object in the house style of labels (bold, centred, white, not a raycast target),
+// without wrapping and empty.
+Engine::Text* PlainLabel(Engine::GameObject* object, int fontSize);
 // A full-page dim cover that takes the taps behind a page.
 void Cover(Engine::GameObject* page);
 Engine::Button* SpriteButton(const std::string& name, Engine::GameObject* parent, glm::vec2 position,
