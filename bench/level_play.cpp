@@ -11,7 +11,7 @@
 #include <iterator>
 #include <memory>
 
-#include "app/build_list.h"
+#include "app/game_app.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -21,8 +21,6 @@
 #include "engine/platform/platform_services.h"
 #include "engine/text/text_service.h"
 #include "engine/time/clock.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/content/levels_database.h"
 #include "gameplay/flow/game_controller.h"
@@ -106,9 +104,8 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
         state.SkipWithError("the fonts cannot be loaded");
         return;
     }
-    Virelo::InitModuleRegistry::RegisterFrameworkModules();
     Engine::World world(std::make_unique<Engine::ManualClock>(kFrameStep));
-    world.SetBuildList(Virelo::BuildList(Virelo::ProjectInitSettings::Load()));
+    Virelo::PrepareGameWorld(world);
     world.LoadSceneNow(0);
     for (int i = 0; i < 240; ++i)
         world.Step();  // the loading screen, then the game scene's menu

@@ -94,6 +94,12 @@ struct Screenshot {
 
 }  // namespace
 
+void PrepareGameWorld(Engine::World& world) {
+    InitModuleRegistry::RegisterFrameworkModules();
+    world.SetBuildList(BuildList(ProjectInitSettings::Load()));
+    ApplyPhysicsContent(world);
+}
+
 int RunGame(const CommandLineOptions& options) {
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     if (options.logLevel) Engine::Debug::SetMinimumLevel(*options.logLevel);
@@ -142,9 +148,7 @@ int RunGame(const CommandLineOptions& options) {
         clock = std::make_unique<Engine::ManualClock>(options.frameStep);
     }
     Engine::World world(std::move(clock));
-    InitModuleRegistry::RegisterFrameworkModules();
-    world.SetBuildList(BuildList(ProjectInitSettings::Load()));
-    ApplyPhysicsContent(world);
+    PrepareGameWorld(world);
 
     Screenshot shot;
     switch (presentation) {

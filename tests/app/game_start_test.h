@@ -1,13 +1,11 @@
-// A world that starts the game as main() does: the real fonts, the framework's module types, the
-// authored start-up settings and the build list, with the start-up scene loaded.
+// A world that starts the game as main() does: the real fonts and the world prepared as the game
+// prepares it (module types, build list, physics layers), with the start-up scene loaded.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "app/build_list.h"
+#include "app/game_app.h"
 #include "engine/text/text_service.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
 #include "support/test_world.h"
 
 namespace Virelo {
@@ -16,8 +14,7 @@ class GameStartTest : public EngineTest::WorldTest {
 protected:
     void StartTheGame() {
         ASSERT_TRUE(Engine::TextService::Init().ok);
-        InitModuleRegistry::RegisterFrameworkModules();
-        tw().world().SetBuildList(BuildList(ProjectInitSettings::Load()));
+        PrepareGameWorld(tw().world());
         tw().world().LoadSceneNow(0);
     }
 };
