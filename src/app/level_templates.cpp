@@ -11,7 +11,6 @@
 #include "app/finish_parts.h"
 #include "app/gate_parts.h"
 #include "app/obstacle_parts.h"
-#include "app/placed_shape.h"
 #include "app/squad_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
@@ -31,7 +30,7 @@ struct Part {
     Color colour;
 };
 
-enum class Role { Placed, Finish, Plain, Humanoid, GunCharacter, Gun, Obstacle, Enemy, Pickable };
+enum class Role { Finish, Plain, Humanoid, GunCharacter, Gun, Obstacle, Enemy, Pickable };
 
 struct Look {
     std::string_view name;
@@ -113,7 +112,6 @@ std::vector<Look> Looks() {
 void Register(const Look& look) {
     if (Engine::TemplateLibrary::Has(look.name)) return;
     Engine::TemplateLibrary::Register(std::string(look.name), [look](Engine::GameObject* root) {
-        if (look.role == Role::Placed) root->AddComponent<PlacedShape>();
         if (look.role == Role::Finish) FinishParts::Add(root, look.name);
         if (look.role == Role::Humanoid || look.role == Role::GunCharacter)
             SquadParts::AddCharacterBody(root, look.role == Role::Humanoid);
