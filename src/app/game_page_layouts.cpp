@@ -146,10 +146,14 @@ void BuildResetPopup(GameObject* root, GameController& controller) {
         UiParts::Placed("Frame", popup->gameObject(), kCentre, {0.0f, 0.0f}, {900.0f, 760.0f});
     frame->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
     controller.resetConfirmationPopup = popup->gameObject();
-    controller.resetConfirmationTitleText = UiParts::Label(
+    Engine::Text* title = UiParts::Label(
         UiParts::Placed("Title", frame->gameObject(), kTop, {0.0f, -110.0f}, {800.0f, 120.0f}), "", 72);
-    controller.resetConfirmationMessageText = UiParts::Label(
+    title->color = UiParts::kInk;
+    controller.resetConfirmationTitleText = title;
+    Engine::Text* message = UiParts::Label(
         UiParts::Placed("Message", frame->gameObject(), kCentre, {0.0f, 90.0f}, {780.0f, 260.0f}), "", 54);
+    message->color = UiParts::kInk;
+    controller.resetConfirmationMessageText = message;
     controller.resetConfirmButton =
         UiParts::SpriteButton("Confirm Button", frame->gameObject(), {-200.0f, -220.0f}, {340.0f, 150.0f},
                               "RESET", UiParts::kAccent);
