@@ -30,6 +30,7 @@ constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kWideButton{620.0f, 170.0f};
+constexpr int kTitleFontSize = 110;
 // Road units the squad moves for a drag across the whole screen width.
 constexpr float kDragSensitivity = 6.0f;
 
@@ -78,7 +79,8 @@ InputHandler* DragArea(GameObject* page) {
 }
 
 Engine::Text* Title(GameObject* page, const std::string& text, float y) {
-    return UiParts::Label(UiParts::Placed("Title", page, kCentre, {0.0f, y}, {960.0f, 300.0f}), text, 110);
+    return UiParts::Label(UiParts::Placed("Title", page, kCentre, {0.0f, y}, {960.0f, 300.0f}), text,
+                          kTitleFontSize);
 }
 
 }  // namespace
@@ -86,8 +88,11 @@ Engine::Text* Title(GameObject* page, const std::string& text, float y) {
 void BuildMainMenu(GameObject* root) {
     auto* menu = MakePage<UIMainMenu>("Main Menu", root);
     GameObject* page = menu->gameObject();
-    Title(page, "KESTRUN", 520.0f);
-    LevelCaption(page, {0.0f, -560.0f});
+    // The title and the caption under it hang from the same edge: hung from different ones, a screen taller
+    // than the reference moved the caption up past the title.
+    UiParts::Label(UiParts::Placed("Title", page, kTop, {0.0f, -430.0f}, {960.0f, 160.0f}), "KESTRUN",
+                   kTitleFontSize);
+    LevelCaption(page, {0.0f, -580.0f});
     menu->coinsLabel = CoinsPanel(page);
     menu->playButton =
         UiParts::SpriteButton("Play Button", page, {0.0f, -420.0f}, kWideButton, "PLAY", UiParts::kAccent);
