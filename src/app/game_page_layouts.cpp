@@ -30,6 +30,7 @@ constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kWideButton{620.0f, 170.0f};
+constexpr int kTitleFontSize = 110;
 // Road units the squad moves for a drag across the whole screen width.
 constexpr float kDragSensitivity = 6.0f;
 
@@ -78,7 +79,8 @@ InputHandler* DragArea(GameObject* page) {
 }
 
 Engine::Text* Title(GameObject* page, const std::string& text, float y) {
-    return UiParts::Label(UiParts::Placed("Title", page, kCentre, {0.0f, y}, {960.0f, 300.0f}), text, 110);
+    return UiParts::Label(UiParts::Placed("Title", page, kCentre, {0.0f, y}, {960.0f, 300.0f}), text,
+                          kTitleFontSize);
 }
 
 }  // namespace
@@ -86,8 +88,11 @@ Engine::Text* Title(GameObject* page, const std::string& text, float y) {
 void BuildMainMenu(GameObject* root) {
     auto* menu = MakePage<UIMainMenu>("Main Menu", root);
     GameObject* page = menu->gameObject();
-    Title(page, "KESTRUN", 520.0f);
-    LevelCaption(page, {0.0f, -560.0f});
+    // The title and the caption under it hang from the same edge: hung from different ones, a screen taller
+    // than the reference moved the caption up past the title.
+    UiParts::Label(UiParts::Placed("Title", page, kTop, {0.0f, -430.0f}, {960.0f, 160.0f}), "KESTRUN",
+                   kTitleFontSize);
+    LevelCaption(page, {0.0f, -580.0f});
     menu->coinsLabel = CoinsPanel(page);
     menu->playButton =
         UiParts::SpriteButton("Play Button", page, {0.0f, -420.0f}, kWideButton, "PLAY", UiParts::kAccent);
@@ -146,10 +151,14 @@ void BuildResetPopup(GameObject* root, GameController& controller) {
         UiParts::Placed("Frame", popup->gameObject(), kCentre, {0.0f, 0.0f}, {900.0f, 760.0f});
     frame->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
     controller.resetConfirmationPopup = popup->gameObject();
-    controller.resetConfirmationTitleText = UiParts::Label(
+    Engine::Text* title = UiParts::Label(
         UiParts::Placed("Title", frame->gameObject(), kTop, {0.0f, -110.0f}, {800.0f, 120.0f}), "", 72);
-    controller.resetConfirmationMessageText = UiParts::Label(
+    title->color = UiParts::kInk;
+    controller.resetConfirmationTitleText = title;
+    Engine::Text* message = UiParts::Label(
         UiParts::Placed("Message", frame->gameObject(), kCentre, {0.0f, 90.0f}, {780.0f, 260.0f}), "", 54);
+    message->color = UiParts::kInk;
+    controller.resetConfirmationMessageText = message;
     controller.resetConfirmButton =
         UiParts::SpriteButton("Confirm Button", frame->gameObject(), {-200.0f, -220.0f}, {340.0f, 150.0f},
                               "RESET", UiParts::kAccent);

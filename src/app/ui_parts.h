@@ -19,6 +19,8 @@ namespace Virelo::UiParts {
 inline constexpr Engine::Color kCover{0.04f, 0.05f, 0.10f, 0.72f};
 inline constexpr Engine::Color kAccent{1.0f, 1.0f, 1.0f, 1.0f};  // the button sprite as drawn
 inline constexpr Engine::Color kCalm{0.26f, 0.62f, 0.93f, 1.0f};
+// Labels stand on the dim cover or on dark buttons in white; on the light panel they take this dark ink.
+inline constexpr Engine::Color kInk{0.12f, 0.16f, 0.27f, 1.0f};
 
 Engine::RectTransform* Rect(const std::string& name, Engine::GameObject* parent);
 // A rectangle of the size at the anchored position, anchored at `anchor` of its parent.

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include "app/game_app.h"
+#include "engine/core/component.h"
+#include "engine/input/input.h"
 #include "engine/text/text_service.h"
+#include "engine/ui/rect_transform.h"
 #include "support/test_world.h"
 
 namespace Virelo {
@@ -16,6 +21,16 @@ protected:
         ASSERT_TRUE(Engine::TextService::Init().ok);
         PrepareGameWorld(tw().world());
         tw().world().LoadSceneNow(0);
+    }
+
+    // A press and a release in the middle of a UI object's rectangle on the screen, as a finger taps.
+    void Tap(Engine::Component& target) {
+        const auto corners = Engine::RectTransform::Of(target.transform())->GetWorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        Engine::Input::InjectPointerDown(centre);
+        Step();
+        Engine::Input::InjectPointerUp(centre);
+        Step();
     }
 };
 

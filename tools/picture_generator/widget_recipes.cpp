@@ -20,7 +20,7 @@ void RoundedButton(Canvas& canvas, const ButtonColors& colors) {
     canvas.Fill(Shape::RoundedRect({0.0f, 0.0f}, {w, h - lip}, radius),
                 Paint::VerticalGradient(colors.top, colors.bottom, 0.0f, h - lip));
     canvas.Fill(Shape::RoundedRect({radius * 0.5f, h * 0.07f}, {w - radius * 0.5f, h * 0.38f}, h * 0.15f),
-                Color::FromHex(0xFFFFFF, 48));
+                Color::FromHex(0xFFFFFF, 32));
 }
 
 void RoundButton(Canvas& canvas) {
@@ -54,10 +54,11 @@ void TimerRing(Canvas& canvas) {
 
 std::vector<PictureRecipe> WidgetRecipes() {
     return {
+        // A green deep enough for the white caption to read at 3:1 and more.
         {"button_rounded", 256, 96,
          [](Canvas& canvas) {
              RoundedButton(canvas,
-                           {Color::FromHex(0x1E7B34), Color::FromHex(0x5EDB74), Color::FromHex(0x33B34F)});
+                           {Color::FromHex(0x155F28), Color::FromHex(0x2A9A44), Color::FromHex(0x1E8236)});
          }},
         {"button_rounded_disabled", 256, 96,
          [](Canvas& canvas) {

@@ -1,0 +1,88 @@
+// The main menu keeps its order on every screen shape: the game's title stands above the level caption,
+// the two apart and both on the screen, on tall, reference-shaped and wide screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/platform/fake_screen.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
+#include "framework/ui/ui_controller.h"
+#include "game_start_test.h"
+#include "screens/pages/ui_main_menu.h"
+#include "screens/widgets/ui_level_number_text.h"
+
+namespace Virelo {
+namespace {
+
+struct Screen {
+    int width;
+    int height;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.width << "x" << screen.height;
+}
+
+// Screen pixels, y up.
+struct Box {
+    float left;
+    float bottom;
+    float right;
+    float top;
+};
+
+void PrintTo(const Box& box, std::ostream* out) {
+    *out << "[" << box.left << ", " << box.bottom << " .. " << box.right << ", " << box.top << "]";
+}
+
+Box BoxOf(Engine::Component& component) {
+    const auto corners = Engine::RectTransform::Of(component.transform())->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+class MainMenuLayoutTest : public GameStartTest, public ::testing::WithParamInterface<Screen> {};
+
+TEST_P(MainMenuLayoutTest, TheTitleStandsAboveTheLevelCaptionApartAndOnTheScreen) {
+    const Screen screen = GetParam();
+    tw().platform().screen->SetSize(screen.width, screen.height);
+    StartTheGame();
+    if (HasFatalFailure()) return;
+    StepSeconds(3.0);
+    ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    Engine::UiSystem::Refresh();  // the canvas takes the screen's size, as it does when drawn
+
+    Engine::GameObject* menu = UIController::FindPage<UIMainMenu>()->gameObject();
+    auto* caption = menu->GetComponentInChildren<UILevelNumberText>();
+    ASSERT_NE(caption, nullptr);
+    const auto texts = menu->GetComponentsInChildren<Engine::Text>();
+    const auto title = std::find_if(texts.begin(), texts.end(),
+                                    [](const Engine::Text* text) { return text->text() == "KESTRUN"; });
+    ASSERT_NE(title, texts.end());
+
+    const Box titleBox = BoxOf(**title);
+    const Box captionBox = BoxOf(*caption);
+    EXPECT_GE(titleBox.bottom, captionBox.top) << "title " << ::testing::PrintToString(titleBox)
+                                               << ", caption " << ::testing::PrintToString(captionBox);
+    for (const Box& box : {titleBox, captionBox}) {
+        EXPECT_GE(box.left, 0.0f) << ::testing::PrintToString(box);
+        EXPECT_GE(box.bottom, 0.0f) << ::testing::PrintToString(box);
+        EXPECT_LE(box.right, static_cast<float>(screen.width)) << ::testing::PrintToString(box);
+        EXPECT_LE(box.top, static_cast<float>(screen.height)) << ::testing::PrintToString(box);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainMenuLayoutTest,
+                         ::testing::Values(Screen{1080, 2400}, Screen{1080, 1920}, Screen{540, 960},
+                                           Screen{1280, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace Virelo
