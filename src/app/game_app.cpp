@@ -97,9 +97,9 @@ struct Screenshot {
 
 }  // namespace
 
-void PrepareGameWorld(Engine::World& world) {
+void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
     InitModuleRegistry::RegisterFrameworkModules();
-    world.SetBuildList(BuildList(ProjectInitSettings::Load()));
+    world.SetBuildList(BuildList(ProjectInitSettings::Load(), options));
     ApplyPhysicsContent(world);
 }
 
@@ -151,7 +151,7 @@ int RunGame(const CommandLineOptions& options) {
         clock = std::make_unique<Engine::ManualClock>(options.frameStep);
     }
     Engine::World world(std::move(clock));
-    PrepareGameWorld(world);
+    PrepareGameWorld(world, GameWorldOptions{options.debugKeys, options.playLevel});
 
     Screenshot shot;
     switch (presentation) {

@@ -1,21 +1,46 @@
 // A world that starts the game as main() does: the real fonts and the world prepared as the game
-// prepares it (module types, build list, physics layers), with the start-up scene loaded.
+// prepares it (module types, build list, physics layers), with the start-up scene loaded. Presses go
+// through injected input events, as a player's do.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include "app/game_app.h"
+#include "engine/core/component.h"
+#include "engine/input/input.h"
 #include "engine/text/text_service.h"
+#include "engine/ui/rect_transform.h"
 #include "support/test_world.h"
 
 namespace Virelo {
 
 class GameStartTest : public EngineTest::WorldTest {
 protected:
-    void StartTheGame() {
+    void StartTheGame(const GameWorldOptions& options = {}) {
         ASSERT_TRUE(Engine::TextService::Init().ok);
-        PrepareGameWorld(tw().world());
+        PrepareGameWorld(tw().world(), options);
         tw().world().LoadSceneNow(0);
+    }
+
+    // A tap in the middle of a button's rectangle on screen.
+    void Tap(Engine::Component& button) {
+        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
+        const auto corners = rect->GetWorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        Engine::Input::InjectPointerDown(centre);
+        Step();
+        Engine::Input::InjectPointerUp(centre);
+        Step();
+    }
+
+    // A key pressed for one frame and released.
+    void PressKey(Engine::KeyCode key) {
+        Engine::Input::InjectKeyDown(key);
+        Step();
+        Engine::Input::InjectKeyUp(key);
+        Step();
     }
 };
 
