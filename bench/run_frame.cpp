@@ -66,19 +66,19 @@ void DrawRunFrame(benchmark::State& state, const RunCase& run) {
         Engine::World world(std::make_unique<Engine::ManualClock>(kFrameStep));
         Engine::Graphics::Install(Engine::SdlRenderBackend::Offscreen(kScreen, KESTRUN_SPRITES_DIR));
         Engine::UiSystem::InstallUiPass();
-        Virelo::PrepareGameWorld(world);
+        Virelo::PrepareGameWorld(world, Virelo::GameWorldOptions{.playLevel = run.levelNumber});
         world.LoadSceneNow(0);
-        StepSeconds(world, 4.0);  // the loading screen, then the game scene's menu
+        // The loading screen, then the menu's play opens the level's run.
+        for (int i = 0; i < 600 && !Virelo::GameController::IsGameActive(); ++i)
+            world.Step();
 
         auto* levels = Virelo::LevelController::Instance();
         const int index = run.levelNumber - 1;
-        if (levels == nullptr || levels->Database() == nullptr ||
-            index >= static_cast<int>(levels->Database()->levels.size()) ||
+        if (!Virelo::GameController::IsGameActive() || levels == nullptr || levels->Database() == nullptr ||
+            levels->LoadedLevelIndex() != index ||
             levels->Database()->levels[index]->movementMode != run.mode) {
-            state.SkipWithError("the level of this movement mode is not in the play order");
+            state.SkipWithError("no run of the level of this movement mode started");
         } else {
-            Virelo::GameController::SetStoredLevelIndex(index);
-            Virelo::GameController::StartLevel();
             StepSeconds(world, run.seconds);
             if (!Virelo::GameController::IsGameActive()) {
                 state.SkipWithError("the run ended before the frame was drawn");
