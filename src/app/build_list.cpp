@@ -5,10 +5,11 @@
 
 namespace Virelo {
 
-std::vector<Engine::SceneDefinition> BuildList(const std::shared_ptr<ProjectInitSettings>& settings) {
+std::vector<Engine::SceneDefinition> BuildList(const std::shared_ptr<ProjectInitSettings>& settings,
+                                               const GameWorldOptions& options) {
     return {
         {"Startup", [settings](const Engine::Scene&) { BuildStartupScene(settings); }},
-        {"Game", [](const Engine::Scene&) { BuildGameScene(); }},
+        {"Game", [options](const Engine::Scene&) { BuildGameScene(options); }},
     };
 }
 

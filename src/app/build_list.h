@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "app/game_world_options.h"
 #include "engine/scene/scene.h"
 
 namespace Virelo {
 
 class ProjectInitSettings;
 
-std::vector<Engine::SceneDefinition> BuildList(const std::shared_ptr<ProjectInitSettings>& settings);
+std::vector<Engine::SceneDefinition> BuildList(const std::shared_ptr<ProjectInitSettings>& settings,
+                                               const GameWorldOptions& options);
 
 }  // namespace Virelo

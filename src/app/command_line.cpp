@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 
+#include "engine/content/content_error.h"
+#include "engine/content/content_library.h"
 #include "engine/platform/desktop_platform_options.h"
 
 namespace Virelo {
@@ -23,6 +26,16 @@ CommandLineOutcome Failure(const std::string& message) {
     return CommandLineOutcome{std::nullopt, 2, "kestrun: " + message + " (see kestrun --help)"};
 }
 
+// The number of levels in play order, or nullopt when the levels database cannot be read (the game scene
+// reports that itself when it builds).
+std::optional<size_t> PlayOrderLength() {
+    try {
+        return Engine::ContentLibrary::Read("content/levels_database.json").Child("levels").Size();
+    } catch (const Engine::ContentError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -37,6 +50,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string logLevel;
     std::string link;
     std::string screenshot;
+    std::string playLevel;
 
     app.add_flag("--headless", options.headless, "Run without a window");
     app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
@@ -55,6 +69,9 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
     app.add_option("--screenshot", screenshot,
                    "Draw frame N of --frames (default 1) offscreen, save it as a PNG file, and quit")
         ->type_name("FILE");
+    app.add_flag("--debug-keys", options.debugKeys, "F fails a run and C completes it (for trying the flow)");
+    app.add_option("--play-level", playLevel, "Start the run of level N (1-based) as soon as the menu shows")
+        ->type_name("N");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -106,6 +123,15 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
         }
     }
     if (app.count("--link") > 0) options.link = link;
+    if (app.count("--play-level") > 0) {
+        const std::optional<size_t> levels = PlayOrderLength();
+        const std::string range = levels ? fmt::format("from 1 to {}", *levels) : std::string("of 1 or more");
+        options.playLevel = ParseWhole<int>(playLevel);
+        if (!options.playLevel || *options.playLevel < 1 ||
+            (levels && static_cast<size_t>(*options.playLevel) > *levels)) {
+            return Failure("--play-level needs a level number " + range + ", got '" + playLevel + "'");
+        }
+    }
     if (app.count("--screenshot") > 0) {
         if (screenshot.empty()) return Failure("--screenshot needs the path of the PNG file to write");
         if (frames.empty()) options.frames = 1;

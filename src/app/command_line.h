@@ -25,6 +25,10 @@ struct CommandLineOptions {
     bool stats = false;
     // Draw frame `frames` offscreen, write it to this PNG file, then quit (frames defaults to 1).
     std::optional<std::string> screenshot;
+    // F fails a run and C completes it, with a hint row on the in-game page; off for players.
+    bool debugKeys = false;
+    // The level (1-based, in play order) whose run starts as soon as the main menu shows.
+    std::optional<int> playLevel;
 };
 
 struct CommandLineOutcome {

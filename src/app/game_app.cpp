@@ -69,19 +69,22 @@ Presentation Choose(const CommandLineOptions& options, std::unique_ptr<Engine::S
 }
 
 Engine::MainLoopResult RunPaced(Engine::World& world, const CommandLineOptions& options) {
-    // One frame per step of wall time; the manual clock keeps the game's time exact.
+    // One frame per step of wall time; the manual clock keeps the game's time exact. The wall time is the
+    // whole loop's, sleeps included, as the other presentations report it.
     Engine::MainLoopResult result;
     const auto step = std::chrono::duration<double>(options.frameStep);
-    auto next = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start;
     while (options.frames < 0 || result.frames < options.frames) {
         const Engine::MainLoopResult one = Engine::MainLoop::Run(world, 1);
         result.frames += one.frames;
-        result.wallSeconds += one.wallSeconds;
         result.simulatedSeconds = one.simulatedSeconds;
+        result.endedBySignal = one.endedBySignal;
         if (one.frames == 0) break;
         next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(step);
         std::this_thread::sleep_until(next);
     }
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
 
@@ -94,9 +97,9 @@ struct Screenshot {
 
 }  // namespace
 
-void PrepareGameWorld(Engine::World& world) {
+void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
     InitModuleRegistry::RegisterFrameworkModules();
-    world.SetBuildList(BuildList(ProjectInitSettings::Load()));
+    world.SetBuildList(BuildList(ProjectInitSettings::Load(), options));
     ApplyPhysicsContent(world);
 }
 
@@ -148,7 +151,7 @@ int RunGame(const CommandLineOptions& options) {
         clock = std::make_unique<Engine::ManualClock>(options.frameStep);
     }
     Engine::World world(std::move(clock));
-    PrepareGameWorld(world);
+    PrepareGameWorld(world, GameWorldOptions{options.debugKeys, options.playLevel});
 
     Screenshot shot;
     switch (presentation) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/game_world_options.h"
 
 namespace Engine {
 class World;
@@ -13,7 +14,8 @@ namespace Virelo {
 // What every world that runs the game needs before its first scene, in the game, its tests and its
 // benchmarks alike: the framework's module types, the build list from the start-up settings, and the
 // physics layers with their collision matrix. A bad physics file throws the content error naming it.
-void PrepareGameWorld(Engine::World& world);
+// The options reach the game scene; tests and benchmarks that press the debug keys turn them on.
+void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options = {});
 
 int RunGame(const CommandLineOptions& options);
 

@@ -101,13 +101,14 @@ void BuildMainMenu(GameObject* root) {
     reset->gameObject()->AddComponent<ResetButtonHandler>();
 }
 
-void BuildGame(GameObject* root) {
+void BuildGame(GameObject* root, bool debugKeysHint) {
     auto* game = MakePage<UIGame>("Game", root);
     GameObject* page = game->gameObject();
     game->inputHandler = DragArea(page);
     game->levelNumberText = LevelCaption(page, {0.0f, -260.0f});
     CoinsPanel(page);
     game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");
+    if (!debugKeysHint) return;
     RectTransform* hint = UiParts::Placed("Keys", page, {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 100.0f});
     UiParts::Label(hint, "F fails   C completes   Esc or P pauses", 40);
 }

@@ -13,7 +13,8 @@ class GameController;
 namespace GamePageLayouts {
 
 void BuildMainMenu(Engine::GameObject* root);
-void BuildGame(Engine::GameObject* root);
+// The hint row names the debug keys, so it is there only with them.
+void BuildGame(Engine::GameObject* root, bool debugKeysHint);
 void BuildComplete(Engine::GameObject* root);
 void BuildGameOver(Engine::GameObject* root);
 void BuildPauseMenu(Engine::GameObject* root);

@@ -3,6 +3,7 @@
 #include "account/flow/account_links.h"
 #include "app/game_page_layouts.h"
 #include "app/gate_parts.h"
+#include "app/level_auto_start.h"
 #include "app/level_templates.h"
 #include "app/obstacle_parts.h"
 #include "app/run_debug_keys.h"
@@ -102,7 +103,7 @@ MusicSource* BuildMusic() {
     return object->AddComponent<MusicSource>();
 }
 
-UIController* BuildRootCanvas(GameController& controller) {
+UIController* BuildRootCanvas(GameController& controller, bool debugKeysHint) {
     GameObject* root = UiParts::Rect("Root Canvas", nullptr)->gameObject();
     static_cast<Engine::RectTransform*>(root->transform())->Stretch();
     root->AddComponent<Engine::Canvas>();
@@ -112,7 +113,7 @@ UIController* BuildRootCanvas(GameController& controller) {
     root->AddComponent<Engine::GraphicRaycaster>();
     auto* ui = root->AddComponent<UIController>();
     GamePageLayouts::BuildMainMenu(root);
-    GamePageLayouts::BuildGame(root);
+    GamePageLayouts::BuildGame(root, debugKeysHint);
     GamePageLayouts::BuildComplete(root);
     GamePageLayouts::BuildGameOver(root);
     GamePageLayouts::BuildPauseMenu(root);
@@ -122,7 +123,7 @@ UIController* BuildRootCanvas(GameController& controller) {
 
 }  // namespace
 
-void BuildGameScene() {
+void BuildGameScene(const GameWorldOptions& options) {
     GamePages::Install(std::make_shared<ScreensGamePages>());
     AccountLinks::Install();
     CurrencyHooksInstaller::Install();
@@ -146,11 +147,12 @@ void BuildGameScene() {
         LoadOrNull("movement modes", [] { return MovementModeDatabase::Load(); });
     object->AddComponent<LevelController>()->database =
         LoadOrNull("levels", [] { return LevelsDatabase::Load(); });
-    object->AddComponent<RunDebugKeys>();
+    if (options.debugKeys) object->AddComponent<RunDebugKeys>();
+    if (options.playLevel) object->AddComponent<LevelAutoStart>()->levelNumber = *options.playLevel;
     auto* controller = object->AddComponent<GameController>();
     controller->data = GameData::Load(kGameDataPath);
     controller->musicSource = music;
-    controller->uiController = BuildRootCanvas(*controller);
+    controller->uiController = BuildRootCanvas(*controller, options.debugKeys);
 }
 
 }  // namespace Virelo

@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/command_line.h"
+#include "gameplay/content/levels_database.h"
 
 namespace Virelo {
 namespace {
 
 TEST(CommandLine, ValidFlagsAreRead) {
-    const auto outcome =
-        ParseCommandLine({"--headless", "--frames", "6000", "--frame-step=0.02", "--seed", "7", "--data-dir",
-                          "/tmp/k", "--link", "https://x.test/?code=1", "--screen", "1080x2400",
-                          "--safe-area", "0,0,1080,2300", "--log-level", "warning", "--stats"});
+    const auto outcome = ParseCommandLine({"--headless",   "--frames",
+                                           "6000",         "--frame-step=0.02",
+                                           "--seed",       "7",
+                                           "--data-dir",   "/tmp/k",
+                                           "--link",       "https://x.test/?code=1",
+                                           "--screen",     "1080x2400",
+                                           "--safe-area",  "0,0,1080,2300",
+                                           "--log-level",  "warning",
+                                           "--stats",      "--debug-keys",
+                                           "--play-level", "3"});
     ASSERT_TRUE(outcome.options) << outcome.text;
     const CommandLineOptions& o = *outcome.options;
     EXPECT_TRUE(o.headless);
@@ -22,6 +31,8 @@ TEST(CommandLine, ValidFlagsAreRead) {
     EXPECT_EQ(o.safeArea->height, 2300);
     EXPECT_EQ(o.logLevel, Engine::LogLevel::Warning);
     EXPECT_TRUE(o.stats);
+    EXPECT_TRUE(o.debugKeys);
+    EXPECT_EQ(o.playLevel, 3);
 }
 
 TEST(CommandLine, DefaultsWithoutFlags) {
@@ -31,6 +42,8 @@ TEST(CommandLine, DefaultsWithoutFlags) {
     EXPECT_EQ(outcome.options->frames, -1);
     EXPECT_DOUBLE_EQ(outcome.options->frameStep, 1.0 / 60.0);
     EXPECT_FALSE(outcome.options->link);
+    EXPECT_FALSE(outcome.options->debugKeys) << "a player's game has no debug keys";
+    EXPECT_FALSE(outcome.options->playLevel);
 }
 
 class BadCommandLine : public ::testing::TestWithParam<std::vector<std::string>> {};
@@ -58,7 +71,25 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--safe-area", "0,0,0,2300"},
         std::vector<std::string>{"--log-level", "verbose"}, std::vector<std::string>{"--screenshot"},
         std::vector<std::string>{"--screenshot", ""},
-        std::vector<std::string>{"--screenshot", "shot.png", "--frames", "0"}));
+        std::vector<std::string>{"--screenshot", "shot.png", "--frames", "0"},
+        std::vector<std::string>{"--play-level"}, std::vector<std::string>{"--play-level", "0"},
+        std::vector<std::string>{"--play-level", "-1"}, std::vector<std::string>{"--play-level", "two"},
+        std::vector<std::string>{"--play-level", "1.5"}, std::vector<std::string>{"--play-level", "3x"},
+        std::vector<std::string>{"--play-level", "99999999999"}));
+
+// The last level of the play order can be played, the number after it cannot.
+TEST(CommandLine, PlayLevelStopsAtTheEndOfThePlayOrder) {
+    const std::string last = std::to_string(LevelsDatabase::Load()->levels.size());
+    const auto inside = ParseCommandLine({"--play-level", last});
+    ASSERT_TRUE(inside.options) << inside.text;
+    EXPECT_EQ(std::to_string(*inside.options->playLevel), last);
+
+    const std::string after = std::to_string(std::stoi(last) + 1);
+    const auto outside = ParseCommandLine({"--play-level", after});
+    EXPECT_EQ(outside.exitCode, 2);
+    EXPECT_EQ(outside.text, "kestrun: --play-level needs a level number from 1 to " + last + ", got '" +
+                                after + "' (see kestrun --help)");
+}
 
 TEST(CommandLine, ScreenshotTakesAPathAndDrawsTheFirstFrameUnlessTold) {
     const auto first = ParseCommandLine({"--screenshot", "out/shot.png"});

@@ -35,17 +35,18 @@ namespace {
 class GameSceneTest : public GameStartTest {
 protected:
     void SetUp() override {
-        StartTheGame();
+        StartTheGame(options_);
         if (HasFatalFailure()) return;
         StepSeconds(3.0);
     }
 
-    void Press(Engine::KeyCode key) {
-        Engine::Input::InjectKeyDown(key);
-        Step();
-        Engine::Input::InjectKeyUp(key);
-        Step();
-    }
+    GameWorldOptions options_;
+};
+
+// A player's game has no debug keys; this one asks for them.
+class GameSceneWithDebugKeysTest : public GameSceneTest {
+protected:
+    GameSceneWithDebugKeysTest() { options_.debugKeys = true; }
 };
 
 TEST_F(GameSceneTest, TheMenuShowsAfterLoadingAndPlayOpensARun) {
@@ -159,14 +160,14 @@ TEST_F(GameSceneTest, TheCameraFollowsTheSquadWithTheLevelsPreset) {
     EXPECT_FLOAT_EQ(camera->fieldOfView, 40.0f);
 }
 
-TEST_F(GameSceneTest, TheDebugKeysFailAndCompleteTheRun) {
+TEST_F(GameSceneWithDebugKeysTest, TheDebugKeysFailAndCompleteTheRun) {
     GameController::StartLevel();
-    Press(Engine::KeyCode::F);
+    PressKey(Engine::KeyCode::F);
     StepSeconds(0.5);
     EXPECT_TRUE(UIController::IsPageVisible<UIGameOver>());
 
     GameController::RevivePlayer();
-    Press(Engine::KeyCode::C);
+    PressKey(Engine::KeyCode::C);
     StepSeconds(0.5);
     EXPECT_TRUE(UIController::IsPageVisible<UIComplete>());
     EXPECT_EQ(GameController::StoredLevelIndex(), 1) << "a counted win";

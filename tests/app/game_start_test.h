@@ -1,5 +1,6 @@
 // A world that starts the game as main() does: the real fonts and the world prepared as the game
-// prepares it (module types, build list, physics layers), with the start-up scene loaded.
+// prepares it (module types, build list, physics layers), with the start-up scene loaded. Presses go
+// through injected input events, as a player's do.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@ namespace Virelo {
 
 class GameStartTest : public EngineTest::WorldTest {
 protected:
-    void StartTheGame() {
+    void StartTheGame(const GameWorldOptions& options = {}) {
         ASSERT_TRUE(Engine::TextService::Init().ok);
-        PrepareGameWorld(tw().world());
+        PrepareGameWorld(tw().world(), options);
         tw().world().LoadSceneNow(0);
     }
 
@@ -30,6 +31,14 @@ protected:
         Engine::Input::InjectPointerDown(centre);
         Step();
         Engine::Input::InjectPointerUp(centre);
+        Step();
+    }
+
+    // A key pressed for one frame and released.
+    void PressKey(Engine::KeyCode key) {
+        Engine::Input::InjectKeyDown(key);
+        Step();
+        Engine::Input::InjectKeyUp(key);
         Step();
     }
 };

@@ -110,6 +110,25 @@ TEST(KestrunBinary, WithoutADisplayAPlayersRunFallsBackToHeadless) {
     EXPECT_NE(run.output.find("running headless at real-time pace"), std::string::npos) << run.output;
 }
 
+// 30 frames at 1/60 s of real time take half a second, however little each frame costs.
+TEST(KestrunBinary, APacedRunReportsTheRealTimeItTook) {
+    const RunResult run = RunKestrun("--frames 30 --stats --data-dir " + DataDir() + " --screen 270x480");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto stats = nlohmann::json::parse(LastLine(run.output));
+    EXPECT_EQ(stats.at("frames"), 30);
+    EXPECT_GE(stats.at("wallSeconds").get<double>(), 0.4);
+}
+
+TEST(KestrunBinary, PlayLevelStartsThatLevelsRunFromTheMenu) {
+    char folder[] = "/tmp/kestrun-play-level-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const RunResult run =
+        RunKestrun("--headless --frames 300 --play-level 3 --data-dir " + std::string(folder));
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("[GameController] Started level 3"), std::string::npos) << run.output;
+}
+
 TEST(KestrunBinary, OpensAWindowOnAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     // The X and GL libraries keep a few allocations to the end of the process; they are not ours to free.

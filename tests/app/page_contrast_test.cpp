@@ -90,19 +90,15 @@ protected:
         backend_ = backend.get();
         Engine::Graphics::Install(std::move(backend));
         Engine::UiSystem::InstallUiPass();
-        StartTheGame();
+        // Game over and complete are reached with the debug keys, whose hint row is checked too.
+        GameWorldOptions options;
+        options.debugKeys = true;
+        StartTheGame(options);
         if (HasFatalFailure()) return;
         StepSeconds(3.0);  // the loading screen has gone
         ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     }
     void TearDown() override { Engine::Graphics::Reset(); }  // SDL's objects go before SDL
-
-    void Press(Engine::KeyCode key) {
-        Engine::Input::InjectKeyDown(key);
-        Step();
-        Engine::Input::InjectKeyUp(key);
-        Step();
-    }
 
     void Play() {
         Tap(*UIController::FindPage<UIMainMenu>()->playButton);
@@ -142,12 +138,12 @@ protected:
                 return UIController::FindPage<UIPauseMenu>()->gameObject();
             case Page::GameOver:
                 Play();
-                Press(Engine::KeyCode::F);
+                PressKey(Engine::KeyCode::F);
                 WaitFor<UIGameOver>(5.0);
                 return UIController::FindPage<UIGameOver>()->gameObject();
             case Page::Complete:
                 Play();
-                Press(Engine::KeyCode::C);
+                PressKey(Engine::KeyCode::C);
                 WaitFor<UIComplete>(5.0);
                 return UIController::FindPage<UIComplete>()->gameObject();
         }
