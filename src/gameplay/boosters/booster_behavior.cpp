@@ -97,7 +97,7 @@ void BoosterBehavior::OnObstacleDestroyed(ObstacleBehavior* obstacle) {
     if (obstacle == nullptr || !obstacleDestroyed_.Active() || obstacle->Id() != attachedId_) return;
     Detach();
     if (!applyOnObstacleDestroyed) {
-        SetColliderOn(true);
+        Land();
         return;
     }
     if (Lead() == nullptr) return;  // no squad to fly to: it stays where it is, out of reach
@@ -140,6 +140,11 @@ void BoosterBehavior::EndFlight() {
 
 void BoosterBehavior::Land() {
     flight_.Kill();
+    // Down on the road at once: the squad's bodies reach no higher than their knees, so a booster left
+    // at its obstacle's height would pass over them, and a fall would let a squad passing meanwhile
+    // miss it.
+    const glm::vec3 at = transform()->position();
+    transform()->SetPosition({at.x, data_.position.y, at.z});
     SetColliderOn(true);
 }
 
