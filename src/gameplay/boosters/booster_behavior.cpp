@@ -140,9 +140,8 @@ void BoosterBehavior::EndFlight() {
 
 void BoosterBehavior::Land() {
     flight_.Kill();
-    // Down on the road at once: the squad's bodies reach no higher than their knees, so a booster left
-    // at its obstacle's height would pass over them, and a fall would let a squad passing meanwhile
-    // miss it.
+    // Down on the road at once: the characters' bodies are low boxes at their feet, so a booster left at
+    // its obstacle's height passes over them, and a squad passing during a slower fall could miss it.
     const glm::vec3 at = transform()->position();
     transform()->SetPosition({at.x, data_.position.y, at.z});
     SetColliderOn(true);

@@ -1,7 +1,7 @@
 // A pickup on the road that changes the squad when a character touches it or, riding on an obstacle,
 // when that obstacle is destroyed: then it comes down to the road and waits to be touched, or flies to
-// the lead character and applies itself. This is the part every booster shares; the kinds say what they show
-// and what they apply.
+// the lead character and applies itself. This is the part every booster shares; the kinds say what they
+// show and what they apply.
 //
 // The obstacle's destroyed event is static, so the subscription is a member that ends at the clear (and
 // with the booster). A flight reads the lead character at every step; when the squad has none left, the
