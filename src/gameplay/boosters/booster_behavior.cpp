@@ -97,7 +97,7 @@ void BoosterBehavior::OnObstacleDestroyed(ObstacleBehavior* obstacle) {
     if (obstacle == nullptr || !obstacleDestroyed_.Active() || obstacle->Id() != attachedId_) return;
     Detach();
     if (!applyOnObstacleDestroyed) {
-        SetColliderOn(true);
+        Land();
         return;
     }
     if (Lead() == nullptr) return;  // no squad to fly to: it stays where it is, out of reach
@@ -140,6 +140,10 @@ void BoosterBehavior::EndFlight() {
 
 void BoosterBehavior::Land() {
     flight_.Kill();
+    // Down on the road at once: the characters' bodies are low boxes at their feet, so a booster left at
+    // its obstacle's height passes over them, and a squad passing during a slower fall could miss it.
+    const glm::vec3 at = transform()->position();
+    transform()->SetPosition({at.x, data_.position.y, at.z});
     SetColliderOn(true);
 }
 

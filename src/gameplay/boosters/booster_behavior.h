@@ -1,11 +1,11 @@
 // A pickup on the road that changes the squad when a character touches it or, riding on an obstacle,
-// when that obstacle is destroyed: then it waits on the road to be touched, or flies to the lead
-// character and applies itself. This is the part every booster shares; the kinds say what they show and
-// what they apply.
+// when that obstacle is destroyed: then it comes down to the road and waits to be touched, or flies to
+// the lead character and applies itself. This is the part every booster shares; the kinds say what they
+// show and what they apply.
 //
 // The obstacle's destroyed event is static, so the subscription is a member that ends at the clear (and
 // with the booster). A flight reads the lead character at every step; when the squad has none left, the
-// booster lands where it is and waits to be touched.
+// booster lands on the road below where it is and waits to be touched.
 #pragma once
 
 #include "engine/core/ref.h"

@@ -118,8 +118,13 @@ void ObstacleBehavior::RefreshHealthText() {
     text->SetText(std::to_string(static_cast<int>(std::ceil(currentHealth_))));
 }
 
+void ObstacleBehavior::ShowHealthText(bool shown) {
+    if (Engine::Text* text = healthText.Get()) text->gameObject()->SetActive(shown);
+}
+
 void ObstacleBehavior::Destroyed(CharacterBehavior* character) {
     if (Engine::Collider* collider = obstacleCollider.Get()) collider->SetEnabled(false);
+    ShowHealthText(false);  // the number goes with the model, not with the puff that outlives it
     OnObstacleDestroyed().Raise(this);
     if (Engine::ParticleSystem* particle = destructionParticle.Get()) {
         if (Engine::Transform* model = visuals.Get()) model->gameObject()->SetActive(false);
@@ -179,6 +184,7 @@ void ObstacleBehavior::Clear() {
         model->gameObject()->SetActive(true);
         model->SetLocalScale(glm::vec3(1.0f));
     }
+    ShowHealthText(true);
     if (std::shared_ptr<ParticleCase> running = std::move(destructionCase_)) {
         running->SetDisabledCallback([] {});  // this clear is the one its end would have run
         running->ForceStop(Engine::ParticleSystemStopBehavior::StopEmittingAndClear);

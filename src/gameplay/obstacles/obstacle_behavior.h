@@ -1,10 +1,10 @@
 // A block with health on the road that the squad shoots or rams. It shows its health rounded up, bounces
 // and flashes red when hit (the flash on its renderer's own material, so one hit never lights every
-// obstacle sharing the look), and when destroyed it switches its collider off, tells the squad's target
-// detector and the boosters riding on it through OnObstacleDestroyed, and throws its drops. A rammed
-// obstacle's drops fly to the rammer autoPickUpDelay seconds later, unless the obstacle is cleared first
-// or the rammer is gone (the drop then stays on the road). Its animator's "Rolling Speed" follows the
-// road speed while a run is active.
+// obstacle sharing the look), and when destroyed it switches its collider off, hides its health number,
+// tells the squad's target detector and the boosters riding on it through OnObstacleDestroyed, and throws
+// its drops. A rammed obstacle's drops fly to the rammer autoPickUpDelay seconds later, unless the
+// obstacle is cleared first or the rammer is gone (the drop then stays on the road). Its animator's
+// "Rolling Speed" follows the road speed while a run is active.
 #pragma once
 
 #include <memory>
@@ -87,6 +87,7 @@ protected:
 
 private:
     void PlayHitFeedback(const glm::vec3& hitPoint);
+    void ShowHealthText(bool shown);
     void Destroyed(CharacterBehavior* character);
     void SpawnDrops(CharacterBehavior* character);
     void WriteRollingSpeed(float value);

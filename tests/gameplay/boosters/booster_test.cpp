@@ -8,9 +8,11 @@
 #include "gameplay/boosters/explicit_booster_behavior.h"
 #include "gameplay/boosters/numerical_booster_behavior.h"
 #include "gameplay/boosters/weapon_booster_behavior.h"
+#include "gameplay/flow/game_controller.h"
 #include "gameplay/gates/pickable_test.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/levels/gate_level_data.h"
+#include "gameplay/levels/obstacle_level_data.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 
 namespace GameplayTest {
@@ -79,6 +81,17 @@ protected:
         Engine::GameObject* object = Engine::GameObject::Create("Obstacle");
         object->transform()->SetPosition(at);
         return object->AddComponent<HighObstacle>(height);
+    }
+    // A real obstacle, placed by its record, with the health a shot of 10 destroys.
+    static ObstacleBehavior* Carrier(const glm::vec3& at, float boosterHeight) {
+        Virelo::ObstacleLevelData record;
+        record.id = "carrier";
+        record.position = at;
+        record.SetHealth(5);
+        record.SetBoosterHeight(boosterHeight);
+        auto* obstacle = Engine::GameObject::Create("Carrier")->AddComponent<ObstacleBehavior>();
+        obstacle->Init(record);
+        return obstacle;
     }
     static void Destroyed(ObstacleBehavior* obstacle) {
         ObstacleBehavior::OnObstacleDestroyed().Raise(obstacle);
@@ -205,6 +218,36 @@ TEST_F(Boosters, WithoutTheFlagTheFreedBoosterWaitsToBeTouchedAndRisesToItsObsta
     booster->transform()->SetPosition(AtLead());
     Step(4);
     EXPECT_EQ(Damages(), before + 1);
+}
+
+// Both ends of a character booster riding an obstacle that bullets destroy: it comes down to the road
+// and the road brings it to the squad (a sideways run), or it flies to the lead. Either way it is taken.
+TEST_F(Boosters, ACharacterBoosterFreedByItsObstaclesDestructionJoinsByContactOrByFlight) {
+    Virelo::GameController::SetIsGameActive(true);  // road movers move only during a run
+    for (const bool flies : {false, true}) {
+        SCOPED_TRACE(flies ? "flies" : "waits");
+        const glm::vec3 at = AtLead() + glm::vec3(0.0f, 0.0f, 6.0f);
+        ObstacleBehavior* carrier = Carrier(at, 2.0f);
+        ExplicitBoosterBehavior* booster = Explicit();
+        booster->applyOnObstacleDestroyed = flies;
+        booster->Init(Give(BoosterType::GiveCharacter, "soldier", 1, at));
+        booster->AttachToObstacle(carrier->gameObject());
+        const size_t before = squad_->Characters().size();
+
+        carrier->TakeHit(10.0f, at, 1.0f);
+        ASSERT_FALSE(carrier->gameObject()->activeSelf());
+        EXPECT_EQ(booster->IsFlying(), flies);
+        if (!flies) {
+            EXPECT_EQ(booster->transform()->position(), at) << "still at its obstacle's height";
+            EXPECT_TRUE(TriggerOn(*booster));
+            booster->SetMoving(true, 10.0f);
+        }
+        StepSeconds(1.0);
+        EXPECT_EQ(squad_->Characters().size(), before + 1);
+        StepSeconds(0.5);
+        EXPECT_FALSE(Shown(*booster));
+    }
+    Virelo::GameController::SetIsGameActive(false);
 }
 
 TEST_F(Boosters, WithNoSquadLeftTheFreedBoosterStaysOrLandsWhereItIs) {

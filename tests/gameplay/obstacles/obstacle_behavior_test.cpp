@@ -135,10 +135,12 @@ TEST_F(ObstacleTest, ADestructionParticleHidesTheModelAndItsEndClearsTheObstacle
         obstacle->Ram(*hero);
         EXPECT_TRUE(Active(*obstacle));
         EXPECT_FALSE(obstacle->visuals->gameObject()->activeSelf());
+        EXPECT_FALSE(obstacle->healthText->gameObject()->activeSelf()) << "the number goes with the model";
         EXPECT_TRUE(obstacle->destructionParticle->isPlaying());
         StepSeconds(1.6);
         EXPECT_FALSE(Active(*obstacle));
         EXPECT_TRUE(obstacle->visuals->gameObject()->activeSelf()) << "ready for its next use";
+        EXPECT_TRUE(obstacle->healthText->gameObject()->activeSelf()) << "ready for its next use";
         EXPECT_FALSE(Registered(obstacle));
         EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::RewardPoints) - before, c.picked ? 4 : 0);
         squadCleared.Raise();
