@@ -63,34 +63,6 @@ protected:
                 .Subscribe([this](const Currency&, int difference) { rewardPointsGained_ += difference; });
     }
 
-    // A press, one move and a release, as a finger dragging across the screen.
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        Engine::Input::InjectPointerDown(from);
-        Step();
-        Engine::Input::InjectPointerMove(to);
-        Step();
-        Engine::Input::InjectPointerUp(to);
-        Step();
-    }
-
-    // A tap in the middle of a button's rectangle on screen.
-    void Tap(Engine::Component& button) {
-        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
-        const auto corners = rect->GetWorldCorners();
-        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        Engine::Input::InjectPointerDown(centre);
-        Step();
-        Engine::Input::InjectPointerUp(centre);
-        Step();
-    }
-
-    template <typename Page>
-    void StepUntilVisible(double limitSeconds) {
-        for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();
-             waited += 0.25)
-            StepSeconds(0.25);
-    }
-
     int rewardPointsGained_ = 0;
 
 private:

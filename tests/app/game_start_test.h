@@ -1,11 +1,18 @@
 // A world that starts the game as main() does: the real fonts and the world prepared as the game
-// prepares it (module types, build list, physics layers), with the start-up scene loaded.
+// prepares it (module types, build list, physics layers), with the start-up scene loaded. The player's
+// hands are here too: taps on buttons and drags across the screen, through injected pointer events.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include "app/game_app.h"
+#include "engine/core/component.h"
+#include "engine/input/input.h"
 #include "engine/text/text_service.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/ui_controller.h"
 #include "support/test_world.h"
 
 namespace Virelo {
@@ -16,6 +23,34 @@ protected:
         ASSERT_TRUE(Engine::TextService::Init().ok);
         PrepareGameWorld(tw().world());
         tw().world().LoadSceneNow(0);
+    }
+
+    // A press, one move and a release, as a finger dragging across the screen.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        Engine::Input::InjectPointerDown(from);
+        Step();
+        Engine::Input::InjectPointerMove(to);
+        Step();
+        Engine::Input::InjectPointerUp(to);
+        Step();
+    }
+
+    // A tap in the middle of a button's rectangle on screen.
+    void Tap(Engine::Component& button) {
+        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
+        const auto corners = rect->GetWorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        Engine::Input::InjectPointerDown(centre);
+        Step();
+        Engine::Input::InjectPointerUp(centre);
+        Step();
+    }
+
+    template <typename Page>
+    void StepUntilVisible(double limitSeconds) {
+        for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();
+             waited += 0.25)
+            StepSeconds(0.25);
     }
 };
 
