@@ -10,10 +10,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/event/subscription.h"
-#include "engine/input/input.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/xoshiro_random.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/save/save_controller.h"

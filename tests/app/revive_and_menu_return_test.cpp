@@ -47,7 +47,7 @@ protected:
         StepSeconds(0.5);
     }
 
-    // Steers the squad by a drag across the screen; on road units.
+    // Steers the squad sideways by byX road units with a drag across the screen.
     void Steer(float byX) {
         const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
         const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
