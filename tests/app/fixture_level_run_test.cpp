@@ -10,10 +10,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/event/subscription.h"
-#include "engine/input/input.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/xoshiro_random.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/save/save_controller.h"
@@ -61,34 +59,6 @@ protected:
             CurrencyController::GetCurrency(CurrencyType::RewardPoints)
                 .OnCurrencyChanged()
                 .Subscribe([this](const Currency&, int difference) { rewardPointsGained_ += difference; });
-    }
-
-    // A press, one move and a release, as a finger dragging across the screen.
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        Engine::Input::InjectPointerDown(from);
-        Step();
-        Engine::Input::InjectPointerMove(to);
-        Step();
-        Engine::Input::InjectPointerUp(to);
-        Step();
-    }
-
-    // A tap in the middle of a button's rectangle on screen.
-    void Tap(Engine::Component& button) {
-        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
-        const auto corners = rect->GetWorldCorners();
-        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        Engine::Input::InjectPointerDown(centre);
-        Step();
-        Engine::Input::InjectPointerUp(centre);
-        Step();
-    }
-
-    template <typename Page>
-    void StepUntilVisible(double limitSeconds) {
-        for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();
-             waited += 0.25)
-            StepSeconds(0.25);
     }
 
     int rewardPointsGained_ = 0;

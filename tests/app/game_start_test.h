@@ -1,6 +1,6 @@
 // A world that starts the game as main() does: the real fonts and the world prepared as the game
-// prepares it (module types, build list, physics layers), with the start-up scene loaded. Presses go
-// through injected input events, as a player's do.
+// prepares it (module types, build list, physics layers), with the start-up scene loaded. The player's
+// hands are here too: taps on buttons, drags across the screen and key presses, through injected events.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/text/text_service.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/ui/ui_controller.h"
 #include "support/test_world.h"
 
 namespace Virelo {
@@ -22,6 +23,16 @@ protected:
         ASSERT_TRUE(Engine::TextService::Init().ok);
         PrepareGameWorld(tw().world(), options);
         tw().world().LoadSceneNow(0);
+    }
+
+    // A press, one move and a release, as a finger dragging across the screen.
+    void Drag(glm::vec2 from, glm::vec2 to) {
+        Engine::Input::InjectPointerDown(from);
+        Step();
+        Engine::Input::InjectPointerMove(to);
+        Step();
+        Engine::Input::InjectPointerUp(to);
+        Step();
     }
 
     // A press and a release in the middle of a UI object's rectangle on the screen, as a finger taps.
@@ -40,6 +51,13 @@ protected:
         Step();
         Engine::Input::InjectKeyUp(key);
         Step();
+    }
+
+    template <typename Page>
+    void StepUntilVisible(double limitSeconds) {
+        for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();
+             waited += 0.25)
+            StepSeconds(0.25);
     }
 };
 

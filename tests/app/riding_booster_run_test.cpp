@@ -63,25 +63,6 @@ protected:
             ->SetUpgradeLevel(GetParam().damageLevel);
     }
 
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        Engine::Input::InjectPointerDown(from);
-        Step();
-        Engine::Input::InjectPointerMove(to);
-        Step();
-        Engine::Input::InjectPointerUp(to);
-        Step();
-    }
-
-    void Tap(Engine::Component& button) {
-        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
-        const auto corners = rect->GetWorldCorners();
-        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        Engine::Input::InjectPointerDown(centre);
-        Step();
-        Engine::Input::InjectPointerUp(centre);
-        Step();
-    }
-
     static size_t Soldiers(const PlayerBehavior& squad) {
         return static_cast<size_t>(
             std::count_if(squad.Characters().begin(), squad.Characters().end(),

@@ -342,6 +342,9 @@ void GameController::CompleteLevel() {
 }
 
 void GameController::ReturnToMainMenu() {
+    // Left open over the menu, the in-game display would take the menu's taps; gone at once, it cannot be
+    // mid-fade when the next play opens it again.
+    Pages().CloseAtOnce(GamePage::Game);
     Pages().Open(GamePage::MainMenu);
     BaseLevelController* levelController = LevelController();
     if (levelController != nullptr) levelController->UnloadLevel();

@@ -12,6 +12,7 @@ public:
     void Close(GamePage /*page*/, SimpleCallback onHidden) override {
         if (onHidden) onHidden();
     }
+    void CloseAtOnce(GamePage /*page*/) override {}
     bool IsVisible(GamePage /*page*/) const override { return false; }
     void RefreshUpgradeItems() override {}
     void RefreshLevelNumberTexts() override {}

@@ -19,6 +19,8 @@ public:
     virtual ~IGamePages() = default;
     virtual void Open(GamePage page) = 0;
     virtual void Close(GamePage page, SimpleCallback onHidden) = 0;
+    // Hidden in this frame, without its animation, so that a page opened next can take its place at once.
+    virtual void CloseAtOnce(GamePage page) = 0;
     virtual bool IsVisible(GamePage page) const = 0;
     // Every upgrade row and every level caption of the scene, hidden ones included.
     virtual void RefreshUpgradeItems() = 0;

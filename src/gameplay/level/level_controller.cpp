@@ -162,8 +162,13 @@ void LevelController::Revive() {
         Engine::Debug::LogWarning("[LevelController] Revive without a game-over continue - ignored");
         return;
     }
-    // The squad may not exist yet to take the continue itself; one grant is one revive either way.
-    LevelProgressGuard::ConsumeContinue();
+    if (!Seams().squadExists()) {
+        // Nobody can take the grant now, and it is for this revive only.
+        LevelProgressGuard::ConsumeContinue();
+        Engine::Debug::LogWarning("[LevelController] Revive without a squad - ignored");
+        return;
+    }
+    // The squad takes the continue itself as it revives: one grant is one revive.
     Seams().squadRevive(level->characterType);
     SaveDataController::Instance()->StartNewLevel();
     Engine::Debug::Log("[LevelController] Status reset to IN_PROGRESS for revive");

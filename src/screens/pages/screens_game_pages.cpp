@@ -40,6 +40,10 @@ void ScreensGamePages::Close(GamePage page, SimpleCallback onHidden) {
     WithPageType(page, [&]<typename T>(T*) { UIController::ClosePage<T>(std::move(onHidden)); });
 }
 
+void ScreensGamePages::CloseAtOnce(GamePage page) {
+    WithPageType(page, []<typename T>(T*) { UIController::ClosePageImmediately<T>(); });
+}
+
 bool ScreensGamePages::IsVisible(GamePage page) const {
     return WithPageType(page, []<typename T>(T*) { return UIController::IsPageVisible<T>(); });
 }

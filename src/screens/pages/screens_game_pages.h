@@ -11,6 +11,7 @@ class ScreensGamePages final : public IGamePages {
 public:
     void Open(GamePage page) override;
     void Close(GamePage page, SimpleCallback onHidden) override;
+    void CloseAtOnce(GamePage page) override;
     bool IsVisible(GamePage page) const override;
     // No upgrade rows exist in the scene yet; the upgrades panel joins this refresh when it is built.
     void RefreshUpgradeItems() override {}

@@ -35,6 +35,7 @@ public:
 
     void Open(Virelo::GamePage page) override;
     void Close(Virelo::GamePage page, SimpleCallback onHidden) override;
+    void CloseAtOnce(Virelo::GamePage page) override;
     bool IsVisible(Virelo::GamePage page) const override { return visible_.contains(page); }
     void RefreshUpgradeItems() override { journal_.emplace_back("refresh upgrade items"); }
     void RefreshLevelNumberTexts() override { journal_.emplace_back("refresh level texts"); }
@@ -123,6 +124,13 @@ inline void FakePages::Close(GamePage page, SimpleCallback onHidden) {
     journal_.push_back(fmt::format("close {}", GamePageName(page)));
     hiding_[page] = std::move(onHidden);
     if (!holdHides) FinishHide(page);
+}
+
+inline void FakePages::CloseAtOnce(GamePage page) {
+    if (!visible_.contains(page)) return;
+    journal_.push_back(fmt::format("close at once {}", GamePageName(page)));
+    hiding_.try_emplace(page);
+    FinishHide(page);
 }
 
 inline void FakePages::FinishHide(GamePage page) {

@@ -129,8 +129,10 @@ TEST_F(GameControllerTest, QuittingARunSavesItAsALossOncePerLevelStart) {
     GameController::ResumeGame();
     journal_.clear();
     GameController::ReturnToMainMenu();
-    EXPECT_THAT(journal_, ElementsAre("open UIMainMenu", "level unload")) << "no second save";
-    EXPECT_TRUE(pages_->IsVisible(GamePage::Game)) << "the menu opens over the in-game display";
+    EXPECT_THAT(journal_,
+                ElementsAre("close at once UIGame", "hidden UIGame", "open UIMainMenu", "level unload"))
+        << "no second save";
+    EXPECT_FALSE(pages_->IsVisible(GamePage::Game)) << "the in-game display left over the menu";
     EXPECT_EQ(Record().Result(), Virelo::LevelResult::LOSS);
 
     GameController::StartLevel();

@@ -4,18 +4,25 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/animator.h"
+#include "framework/tween/tween.h"
 #include "gameplay/building/level_building_test.h"
+#include "gameplay/characters/character_skin.h"
+#include "gameplay/characters/gun_character_behavior.h"
 #include "gameplay/content/movement_mode_database.h"
 #include "gameplay/flow/flow_fakes.h"
 #include "gameplay/flow/game_account.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_pages.h"
+#include "gameplay/guns/bullet_behavior.h"
+#include "gameplay/guns/gun_behavior.h"
 #include "gameplay/level/level_seams.h"
 #include "gameplay/movement/classic_movement_mode.h"
 #include "gameplay/movement/input_handler.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/run_guard/level_progress_guard.h"
+#include "gameplay/squad/player_behavior.h"
 
 namespace GameplayTest {
 namespace {
@@ -97,6 +104,33 @@ protected:
     }
 
     void Note(std::string what) { journal_.push_back(std::move(what)); }
+
+    // Build() with a real squad on the level objects in place of the squad seams, over a default Generic
+    // character that carries health and a gun.
+    Virelo::PlayerBehavior& BuildWithASquad() {
+        Engine::TemplateLibrary::Register("T Squad Member", [](Engine::GameObject* root) {
+            auto* character = root->AddComponent<Virelo::GunCharacterBehavior>();
+            character->healthBehavior = AddHealthWithBar(root);
+            character->animator = root->AddComponent<Engine::Animator>();
+        });
+        Engine::TemplateLibrary::Register(
+            "T Bullet", [](Engine::GameObject* root) { root->AddComponent<Virelo::BulletBehavior>(); });
+        Engine::TemplateLibrary::Register("T Armed Gun", [](Engine::GameObject* root) {
+            root->AddComponent<Virelo::GunBehavior>()->bulletPrefab = "T Bullet";
+        });
+        // The squad spaces its members through a delayed call.
+        Engine::GameObject::Create("Runner")->AddComponent<Virelo::Tween>()->Init(16, 4, 0);
+        Virelo::CharacterData drone = Default<Virelo::CharacterData>("drone", "T Squad Member");
+        drone.characterType = Virelo::CharacterType::Generic;
+        database_->charactersData = {drone};
+        database_->gunsData = {Default<Virelo::GunData>("pistol", "T Armed Gun")};
+        Build();
+        auto* squad = Engine::GameObject::Create("Squad")->AddComponent<Virelo::PlayerBehavior>();
+        squad->levelObjects = &levels_->LevelObjects();
+        squad->InstallSeams();
+        squad->Init();
+        return *squad;
+    }
 
     static std::shared_ptr<Virelo::MovementModeDatabase> Modes() {
         auto modes = std::make_shared<Virelo::MovementModeDatabase>();
@@ -251,17 +285,35 @@ TEST_F(LevelControllerTest, StartingPlacesTheSquadAndReopensACompletedLevel) {
     EXPECT_FALSE(log().Contains("Status reset"));
 }
 
-TEST_F(LevelControllerTest, OneContinueRevivesOnce) {
+TEST_F(LevelControllerTest, OneContinueRevivesTheSquadOnce) {
+    Virelo::PlayerBehavior& squad = BuildWithASquad();
+    levels_->LoadLevel(0);
+    ASSERT_TRUE(squad.Characters().empty());
+    LevelProgressGuard::GrantContinue();
+    levels_->Revive();
+    ASSERT_EQ(squad.Characters().size(), 1u) << "the grant revived nobody";
+    EXPECT_EQ(squad.LeadCharacter()->Data().id, "drone") << "the level's character type";
+    EXPECT_FALSE(LevelProgressGuard::HasContinue());
+    EXPECT_TRUE(log().Contains("[LevelController] Status reset to IN_PROGRESS for revive"));
+
+    levels_->Revive();
+    EXPECT_EQ(squad.Characters().size(), 1u);
+    EXPECT_EQ(log().Lines(LogLevel::Warning),
+              (std::vector<std::string>{"[LevelController] Revive without a game-over continue - ignored"}));
+    EXPECT_EQ(log().Count(LogLevel::Error), 0u) << ::testing::PrintToString(log().Lines(LogLevel::Error));
+}
+
+TEST_F(LevelControllerTest, AContinueWithoutASquadIsDroppedRatherThanKeptForALaterRevive) {
     Build();
     levels_->LoadLevel(0);
+    Virelo::LevelSeams::Installed().squadExists = [] { return false; };
     journal_.clear();
     LevelProgressGuard::GrantContinue();
     levels_->Revive();
-    levels_->Revive();
-    EXPECT_EQ(journal_, (BuildJournal{"revive Generic"}));
+    EXPECT_TRUE(journal_.empty());
+    EXPECT_FALSE(LevelProgressGuard::HasContinue());
     EXPECT_EQ(log().Lines(LogLevel::Warning),
-              (std::vector<std::string>{"[LevelController] Revive without a game-over continue - ignored"}));
-    EXPECT_TRUE(log().Contains("[LevelController] Status reset to IN_PROGRESS for revive"));
+              (std::vector<std::string>{"[LevelController] Revive without a squad - ignored"}));
 }
 
 TEST_F(LevelControllerTest, UnloadingClearsTheLevelAndUnloadAllTheirPools) {

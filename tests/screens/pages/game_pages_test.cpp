@@ -76,7 +76,7 @@ TEST_F(GamePagesTest, QuittingFromPauseResumesThenReturnsToTheMenuSavingALoss) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(GameController::IsGameActive());
     EXPECT_TRUE(Shown<UIMainMenu>());
-    EXPECT_TRUE(Shown<UIGame>()) << "the return to the menu does not close the display";
+    EXPECT_FALSE(Shown<UIGame>()) << "the display left over the menu";
     EXPECT_EQ(Record().Result(), Virelo::LevelResult::LOSS);
     EXPECT_TRUE(Record().SavedThisSession());
 }

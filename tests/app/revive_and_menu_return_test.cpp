@@ -1,0 +1,175 @@
+// Level 1 played headless as a player would: lost against its crates, revived from the game-over
+// page, and each way back to the main menu followed by the next play.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/transform.h"
+#include "engine/log/debug.h"
+#include "engine/platform/fake_screen.h"
+#include "engine/platform/xoshiro_random.h"
+#include "framework/ui/ui_controller.h"
+#include "game_start_test.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/run_guard/level_progress_guard.h"
+#include "gameplay/squad/player_behavior.h"
+#include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_game.h"
+#include "screens/pages/ui_game_over.h"
+#include "screens/pages/ui_main_menu.h"
+#include "screens/pages/ui_pause_menu.h"
+
+namespace Virelo {
+namespace {
+
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 1920;
+// Level 1: crates of 5 health at x -1.5 and 1.5, z 40, and one of 8 in the middle at z 60. A character
+// has 10 health and shoots what stands in front of it, so it rams the left crate whole only by steering
+// into it at the last moment, and then, at 5 health, cannot survive the middle one if it comes back late.
+constexpr float kIntoTheLeftCrateZ = 38.5f;
+constexpr float kBackToTheMiddleZ = 56.0f;
+constexpr float kLeftCrateX = -1.5f;
+
+class ReviveAndMenuReturnTest : public GameStartTest {
+protected:
+    void SetUp() override {
+        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
+        tw().platform().random->Seed(20240611u);
+        StartTheGame();
+        if (HasFatalFailure()) return;
+        StepSeconds(3.0);
+        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    }
+
+    void TapPlay() {
+        Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+        StepSeconds(0.5);
+    }
+
+    // Steers the squad sideways by byX road units with a drag across the screen.
+    void Steer(float byX) {
+        const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
+        const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
+        Drag(centre, centre + glm::vec2(byX / sensitivity * kScreenWidth, 0.0f));
+    }
+
+    void RunUntilZ(float z) {
+        const PlayerBehavior* squad = PlayerBehavior::Instance();
+        for (int frames = 0; frames < 60 * 10 && squad->transform()->position().z < z; ++frames)
+            Step();
+    }
+
+    // Into the left crate, then back into the middle one; true once the game-over page shows.
+    bool LoseToTheCrates() {
+        if (PlayerBehavior::Instance() == nullptr) return false;
+        RunUntilZ(kIntoTheLeftCrateZ);
+        Steer(kLeftCrateX);
+        RunUntilZ(kBackToTheMiddleZ);
+        Steer(-kLeftCrateX);
+        StepUntilVisible<UIGameOver>(5.0);
+        return UIController::IsPageVisible<UIGameOver>();
+    }
+
+    static bool RunEnded() {
+        return UIController::IsPageVisible<UIGameOver>() || UIController::IsPageVisible<UIComplete>();
+    }
+};
+
+TEST_F(ReviveAndMenuReturnTest, ReviveStandsACharacterThatIsProtectedForAWhileAndTheRunEndsAgain) {
+    TapPlay();
+    ASSERT_TRUE(LoseToTheCrates()) << "the crates did not end the run";
+    const PlayerBehavior* squad = PlayerBehavior::Instance();
+    ASSERT_TRUE(squad->Characters().empty());
+    StepSeconds(0.5);  // the page's fade
+
+    Tap(*UIController::FindPage<UIGameOver>()->continueButton);
+    EXPECT_TRUE(GameController::IsGameActive());
+    ASSERT_EQ(squad->Characters().size(), 1u) << "no character came back";
+    EXPECT_NE(squad->LeadCharacter(), nullptr);
+    EXPECT_TRUE(LevelProgressGuard::InReviveWindow());
+    EXPECT_FALSE(LevelProgressGuard::HasContinue()) << "the grant was used";
+    EXPECT_FALSE(log().Contains("Revive without a game-over continue"));
+    StepSeconds(0.5);
+    EXPECT_TRUE(UIController::IsPageVisible<UIGame>());
+    EXPECT_FALSE(UIController::IsPageVisible<UIGameOver>());
+
+    StepSeconds(2.0);
+    EXPECT_FALSE(LevelProgressGuard::InReviveWindow()) << "the protection outlasts its two seconds";
+
+    // Bounded: the rest of the road, the bonus stage and the three seconds before the complete page.
+    for (int frames = 0; frames < 60 * 60 && !RunEnded(); ++frames)
+        Step();
+    EXPECT_TRUE(RunEnded()) << "the revived run never ended";
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
+}
+
+enum class WayBack { PauseThenQuit, GameOverDecline, CompletePageContinue };
+
+class BackToTheMenuTest : public ReviveAndMenuReturnTest, public ::testing::WithParamInterface<WayBack> {
+protected:
+    // Plays level 1 until the way back is taken from its page.
+    void TakeTheWayBack(WayBack way) {
+        TapPlay();
+        ASSERT_TRUE(UIController::IsPageVisible<UIGame>());
+        switch (way) {
+            case WayBack::PauseThenQuit:
+                StepSeconds(1.0);
+                Tap(*UIController::FindPage<UIGame>()->pauseButton);
+                ASSERT_TRUE(UIController::IsPageVisible<UIPauseMenu>());
+                Tap(*UIController::FindPage<UIPauseMenu>()->quitButton);
+                break;
+            case WayBack::GameOverDecline:
+                ASSERT_TRUE(LoseToTheCrates());
+                StepSeconds(0.5);
+                Tap(*UIController::FindPage<UIGameOver>()->noThanksButton);
+                break;
+            case WayBack::CompletePageContinue:
+                // Straight down the middle lane wins level 1.
+                StepUntilVisible<UIComplete>(40.0);
+                ASSERT_TRUE(UIController::IsPageVisible<UIComplete>()) << "the run was not won";
+                StepSeconds(1.0);
+                Tap(*UIController::FindPage<UIComplete>()->noThanksButton);
+                break;
+        }
+        StepUntilVisible<UIMainMenu>(3.0);
+    }
+};
+
+TEST_P(BackToTheMenuTest, TheMenuIsAloneOnScreenAndTheNextPlayStartsARun) {
+    TakeTheWayBack(GetParam());
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    EXPECT_FALSE(GameController::IsGameActive());
+    StepSeconds(0.5);
+    EXPECT_FALSE(UIController::IsPageVisible<UIGame>()) << "the in-game page stays over the menu";
+    EXPECT_FALSE(UIController::IsPageVisible<UIPauseMenu>());
+
+    log().Clear();
+    TapPlay();
+    EXPECT_TRUE(GameController::IsGameActive());
+    EXPECT_TRUE(UIController::IsPageVisible<UIGame>());
+    EXPECT_FALSE(UIController::IsPageVisible<UIMainMenu>());
+    EXPECT_TRUE(log().Contains("[GameController] Started level"));
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, BackToTheMenuTest,
+                         ::testing::Values(WayBack::PauseThenQuit, WayBack::GameOverDecline,
+                                           WayBack::CompletePageContinue),
+                         [](const auto& info) -> std::string {
+                             switch (info.param) {
+                                 case WayBack::PauseThenQuit:
+                                     return "PauseThenQuit";
+                                 case WayBack::GameOverDecline:
+                                     return "GameOverDecline";
+                                 case WayBack::CompletePageContinue:
+                                     break;
+                             }
+                             return "CompletePageContinue";
+                         });
+
+}  // namespace
+}  // namespace Virelo
