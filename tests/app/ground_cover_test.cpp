@@ -1,7 +1,7 @@
 // The ground under a whole run, in both movement modes: at the start, half way to the finish, on the bonus
 // stage and at the chest, every point of the screen from its bottom edge up (corners included) looks down
 // onto a flat ground strip through the game's real camera, the bottom edge's middle onto the road itself,
-// and every road object stands on ground, those in view on the road.
+// and every road object stands on ground, those in view on the road, the bonus stage's on its own floor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +29,9 @@ namespace {
 
 struct Strip {
     glm::mat4 worldToLocal;
-    glm::vec2 half;  // x, z
-    bool road;       // a road piece or a stage floor, not the land beside the road
+    glm::vec2 half;                   // x, z
+    bool road;                        // a road piece or a stage floor, not the land beside the road
+    const BonusStageBehavior* stage;  // the bonus stage it floors, if any
 };
 
 std::vector<Strip> LiveStrips() {
@@ -40,14 +41,18 @@ std::vector<Strip> LiveStrips() {
         if (shape == nullptr || shape->kind != Engine::ShapeKind::RoadStrip) continue;
         const bool land = shape->gameObject()->GetComponent<GroundUnderCamera>() != nullptr;
         strips.push_back(Strip{shape->transform()->worldToLocalMatrix(),
-                               glm::vec2(shape->size.x, shape->size.z) * 0.5f, !land});
+                               glm::vec2(shape->size.x, shape->size.z) * 0.5f, !land,
+                               shape->gameObject()->GetComponentInParent<BonusStageBehavior>()});
     }
     return strips;
 }
 
-bool Covered(const std::vector<Strip>& strips, const glm::vec3& point, bool roadOnly) {
+// Road only: on a road piece or a floor; a stage: on that stage's own floor.
+bool Covered(const std::vector<Strip>& strips, const glm::vec3& point, bool roadOnly,
+             const BonusStageBehavior* stage = nullptr) {
     for (const Strip& strip : strips) {
         if (roadOnly && !strip.road) continue;
+        if (stage != nullptr && strip.stage != stage) continue;
         const glm::vec4 local = strip.worldToLocal * glm::vec4(point, 1.0f);
         if (std::abs(local.x) <= strip.half.x && std::abs(local.z) <= strip.half.y) return true;
     }
@@ -102,6 +107,8 @@ protected:
             const bool inView = onScreen.z > 0.0f && onScreen.x >= 0.0f && onScreen.x <= 1.0f &&
                                 onScreen.y >= 0.0f && onScreen.y <= 1.0f;
             if (inView) EXPECT_TRUE(Covered(strips, foot, true)) << what << " stands in view beside the road";
+            if (const auto* stage = mover->gameObject()->GetComponentInParent<BonusStageBehavior>())
+                EXPECT_TRUE(Covered(strips, foot, true, stage)) << what << " has left its stage's floor";
         }
     }
 
