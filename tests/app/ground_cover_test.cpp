@@ -65,6 +65,7 @@ std::string Describe(const glm::vec3& p) {
 
 struct Level {
     int index;
+    MovementModeType mode;
     const char* name;
 };
 
@@ -121,6 +122,7 @@ protected:
 TEST_P(GroundCoverTest, TheGroundFillsTheViewAndCarriesTheRoadObjectsForTheWholeRun) {
     Play(GetParam().index);
     if (HasFatalFailure()) return;
+    ASSERT_EQ(LevelController::CurrentLevel()->movementMode, GetParam().mode);
     StepSeconds(0.5);
     ExpectGround("at the start");
 
@@ -147,7 +149,8 @@ TEST_P(GroundCoverTest, TheGroundFillsTheViewAndCarriesTheRoadObjectsForTheWhole
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMovementModes, GroundCoverTest,
-                         ::testing::Values(Level{0, "ClassicLevel1"}, Level{2, "SidewaysLevel3"}),
+                         ::testing::Values(Level{0, MovementModeType::Classic, "ClassicLevel1"},
+                                           Level{2, MovementModeType::Sideways, "SidewaysLevel3"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
