@@ -1,7 +1,8 @@
 // A bonus stage runs along +z from the first finish it stands behind: its own floor (the road may end
-// there), stripes 2 long every 5 from z 4, its obstacles, the chest 2 past the last stripe and the second
-// finish 3 past the chest. The stage's obstacles are road obstacles with the health and drops authored in
-// the layout; each builds its own record when it starts, once the stage stands behind its finish.
+// there; it and the stripes are road movers, as everything on them), stripes 2 long every 5 from z 4, its
+// obstacles, the chest 2 past the last stripe and the second finish 3 past the chest. The stage's obstacles
+// are road obstacles with the health and drops authored in the layout; each builds its own record when it
+// starts, once the stage stands behind its finish.
 #include "app/finish_parts.h"
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "gameplay/finish/environment_behavior.h"
 #include "gameplay/finish/first_stage_finish_behavior.h"
 #include "gameplay/finish/second_stage_finish_behavior.h"
+#include "gameplay/movement/opposite_mover.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/obstacles/obstacle_initer.h"
 
@@ -182,11 +184,14 @@ void AddBonusStage(GameObject* root, std::string_view look) {
     const float finishZ = chestZ + kFinishGap;
     const float length = finishZ + 3.0f;
     // Flat ground strips: the floor just under the road it may overlap, the stripes just above both.
-    Shape(Child(root, "Floor", {0.0f, -0.005f, length / 2.0f}), ShapeKind::RoadStrip,
-          {kRoadWidth, 0.0f, length}, "Bonus Floor", {0.30f, 0.26f, 0.38f, 1.0f});
+    GameObject* floor = Child(root, "Floor", {0.0f, -0.005f, length / 2.0f});
+    Shape(floor, ShapeKind::RoadStrip, {kRoadWidth, 0.0f, length}, "Bonus Floor",
+          {0.30f, 0.26f, 0.38f, 1.0f});
 
     auto* stage = root->AddComponent<BonusStageBehavior>();
     GameObject* stripes = Child(root, "Stripes", glm::vec3(0.0f));
+    for (GameObject* ground : {floor, stripes})
+        stage->floorMovers.emplace_back(ground->AddComponent<OppositeMover>());
     stage->stripesParent = Engine::Ref<Engine::Transform>(stripes, stripes->transform());
     stage->stripesColors = layout.colours;
     for (int i = 0; i < layout.stripes; ++i) {

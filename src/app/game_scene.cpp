@@ -15,6 +15,8 @@
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/shape_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/graphic_raycaster.h"
@@ -27,6 +29,7 @@
 #include "framework/upgrades/upgrades_controller.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/gameplay_camera_seams.h"
+#include "gameplay/camera/ground_under_camera.h"
 #include "gameplay/camera/virtual_camera.h"
 #include "gameplay/content/camera_data.h"
 #include "gameplay/content/dropable_item_settings.h"
@@ -50,6 +53,7 @@ using Engine::GameObject;
 
 constexpr std::string_view kGameDataPath = "game_data.json";
 constexpr std::string_view kMusicClip = "music_loop";
+constexpr Engine::Color kGroundColour{0.33f, 0.47f, 0.30f, 1.0f};
 
 // Authored content read at the scene's build, or null (with a message naming what) when it cannot be read.
 template <typename Loader>
@@ -73,7 +77,7 @@ void InstallDrops() {
 
 // The engine camera with the controller, and the gameplay virtual camera it copies once the level gives it
 // the squad. Until then the camera keeps the pose it is built with, looking down the road from the spawn.
-void BuildCamera() {
+Engine::Camera* BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform()->SetPosition({0.0f, 9.0f, -9.0f});
     object->transform()->SetEulerAngles({32.0f, 0.0f, 0.0f});
@@ -88,6 +92,18 @@ void BuildCamera() {
     gameplay->fov = preset.fov;
     controller->virtualCameras.emplace_back(gameplay);
     GameplayCameraSeams::Install(*controller);
+    return camera;
+}
+
+// The land the road runs through: a flat strip under the camera, as far as it sees every way, so no view
+// shows the background below the horizon, whatever the road does under the squad.
+void BuildGround(const Engine::Camera& camera) {
+    const float reach = camera.farClipPlane;
+    GameObject* object = GameObject::Create("Ground");
+    auto* ground = object->AddComponent<Engine::ShapeRenderer>(Engine::ShapeKind::RoadStrip,
+                                                               glm::vec3{2.0f * reach, 0.0f, 2.0f * reach});
+    ground->SetSharedMaterial(Engine::Material::Create("Ground", kGroundColour));
+    object->AddComponent<GroundUnderCamera>();
 }
 
 MusicSource* BuildMusic() {
@@ -128,7 +144,7 @@ void BuildGameScene(const GameWorldOptions& options) {
     AccountLinks::Install();
     CurrencyHooksInstaller::Install();
 
-    BuildCamera();
+    BuildGround(*BuildCamera());
     // Before the controller, which starts the music as it wakes: the source must be live by then.
     MusicSource* music = BuildMusic();
     GameObject* object = GameObject::Create("Game Controller");

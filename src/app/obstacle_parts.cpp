@@ -7,6 +7,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/healthbar_parts.h"
 #include "app/particle_templates.h"
 #include "app/ui_parts.h"
 #include "engine/core/game_object.h"
@@ -140,7 +141,8 @@ void ObstacleParts::AddObstacle(Engine::GameObject* root) {
 
 void ObstacleParts::AddEnemy(Engine::GameObject* root) {
     const Model model = GatherModel(root);
-    root->AddComponent<HealthBehavior>();
+    auto* health = root->AddComponent<HealthBehavior>();
+    HealthbarParts::Add(root, *health, model.centre.y + model.size.y * 0.5f);
     auto* animator = model.visuals->gameObject()->AddComponent<Engine::Animator>();
     animator->AddLayer("Base");
     animator->AddLayer("Upper body");

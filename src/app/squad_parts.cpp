@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/healthbar_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/transform.h"
@@ -38,6 +39,7 @@ Engine::Ref<Engine::Transform> TransformOf(Engine::GameObject* object) {
 
 void SquadParts::AddCharacterBody(Engine::GameObject* root, bool humanoid) {
     auto* health = root->AddComponent<HealthBehavior>();
+    HealthbarParts::Add(root, *health, kCharacterHeight);
     auto* body = root->AddComponent<Engine::BoxCollider>();
     body->SetIsTrigger(true);
     CharacterBehavior* character = nullptr;

@@ -14,6 +14,8 @@ class SquadParts {
 public:
     static constexpr const char* kBulletTemplate = "Squad Bullet";
     static constexpr int kSlotCount = 12;
+    // The top of a character's figure above its feet: the health bar stands over it.
+    static constexpr float kCharacterHeight = 1.6f;
 
     // Health, a trigger body, a gun holder and the character component, on a character template's root.
     static void AddCharacterBody(Engine::GameObject* root, bool humanoid);

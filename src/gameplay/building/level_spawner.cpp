@@ -13,6 +13,7 @@
 #include "gameplay/building/i_pickable_gameplay_element.h"
 #include "gameplay/building/skins_manager.h"
 #include "gameplay/content/levels_database.h"
+#include "gameplay/content/road_data.h"
 #include "gameplay/finish/bonus_stage_behavior.h"
 #include "gameplay/finish/bonus_stage_save.h"
 #include "gameplay/levels/level_data.h"
@@ -74,12 +75,26 @@ void LevelSpawner::Build(const LevelData& level) {
     Spawn(level.obstaclesData, obstacles_, &SkinsManager::GetObstacle, true);
     Spawn(level.environmentLevelData, environment_, &SkinsManager::GetEnvironment, true);
     Spawn(level.roadsData, roads_, &SkinsManager::GetRoad, false);
+    SpawnLeadIn(level);
     Spawn(level.finishLevelData, finishes_, &SkinsManager::GetFinish, true);
     Spawn(level.enemiesData, enemies_, &SkinsManager::GetEnemy, true);
     Spawn(level.boostersData, boosters_, &SkinsManager::GetBooster, true);
     AttachBoosters();
     BuildBonusStage(level);
     GroupPickables();
+}
+
+void LevelSpawner::SpawnLeadIn(const LevelData& level) {
+    const auto nearest = std::min_element(
+        level.roadsData.begin(), level.roadsData.end(),
+        [](const RoadLevelData& a, const RoadLevelData& b) { return a.position.z < b.position.z; });
+    if (nearest == level.roadsData.end()) return;
+    const RoadData* road = skinsManager_->Database()->GetRoad(nearest->id);
+    if (road == nullptr || !(road->lengthAlongZ > 0.0f)) return;
+    Engine::GameObject* object = skinsManager_->GetRoad(nearest->id);
+    if (object == nullptr) return;
+    roads_.emplace_back(object);
+    object->transform()->SetPosition(nearest->position - glm::vec3{0.0f, 0.0f, road->lengthAlongZ});
 }
 
 void LevelSpawner::AttachBoosters() {

@@ -2,7 +2,7 @@
 // back. Boosters standing on an obstacle ride on it, the bonus stage of the rotation hangs on the last
 // first-stage finish, and gates and boosters side by side form rows of which only one can be taken.
 // An element naming no pool is skipped (the pools log it), and a level that cannot have a bonus stage
-// is built without one, with an error.
+// is built without one, with an error. The road reaches one piece further back than its records.
 #pragma once
 
 #include <memory>
@@ -52,6 +52,9 @@ public:
 private:
     template <typename Records, typename Get>
     void Spawn(const Records& records, Spawned& into, Get get, bool initialise);
+    // One more piece of the nearest road's kind right behind it, so the road goes on under the squad's
+    // spawn and the camera behind it, and what the squad passes stays on the road.
+    void SpawnLeadIn(const LevelData& level);
     void AttachBoosters();
     void BuildBonusStage(const LevelData& level);
     void GroupPickables();

@@ -15,7 +15,8 @@ void HealthbarBehaviour::Init(Engine::Transform* target, const IHealth* health, 
     hidden_ = !alwaysVisible;
     shownByDamage_ = false;
     if (Engine::Transform* bar = healthBarTransform.Get()) bar->SetLocalPosition(healthbarOffset);
-    SetBarActive(true);
+    // A hidden bar stays off until shown: a live canvas costs its pass every frame, seen or not.
+    SetBarActive(alwaysVisible);
     if (Engine::Image* fill = healthFillImage.Get()) fill->color = standartHealthbarColor;
     if (Engine::CanvasGroup* group = healthBarCanvasGroup.Get()) group->alpha = alwaysVisible ? 1.0f : 0.0f;
     initialised_ = true;

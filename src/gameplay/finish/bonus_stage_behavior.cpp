@@ -11,6 +11,7 @@
 #include "gameplay/finish/second_stage_finish_behavior.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/movement/movement_manager.h"
+#include "gameplay/movement/opposite_mover.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 
 namespace Virelo {
@@ -56,6 +57,9 @@ void BonusStageBehavior::Init(const BonusStageData& stage, Engine::GameObject* f
     if (FirstStageFinishBehavior* line = firstFinish_.Get())
         firstFinishReached_ = line->OnReached().Subscribe([this] { OnFirstFinishReached(); });
     if (firstFinish != nullptr) transform()->SetPosition(firstFinish->transform()->position());
+    for (const Engine::Ref<OppositeMover>& floor : floorMovers) {
+        if (OppositeMover* mover = floor.Get()) mover->Register();
+    }
 
     secondFinishReached_.Reset();
     if (SecondStageFinishBehavior* line = finish.Get()) {

@@ -2,7 +2,8 @@
 // coloured stripes, obstacles of its own, a chest and the second finish line. When its object is created
 // it collects the obstacles among its children and colours the stripes in turn from its colours.
 //
-// Init stands it behind the first finish and listens to both lines: crossing the first shakes the chest,
+// Init stands it behind the first finish, registers its floor with the road movers, and listens to both
+// lines: crossing the first shakes the chest,
 // crossing the second stops the road and the run, opens the chest and completes the level 3 seconds
 // later. Clearing or destroying the stage kills that pending completion, so it never reaches a level
 // that is already gone. Stripes without any colour are left as authored, with an error.
@@ -28,6 +29,7 @@ namespace Virelo {
 class ChestBehavior;
 class FirstStageFinishBehavior;
 class ObstacleBehavior;
+class OppositeMover;
 class SecondStageFinishBehavior;
 
 class BonusStageBehavior : public Engine::Component {
@@ -41,6 +43,9 @@ public:
     std::vector<Engine::Color> stripesColors;
     // Flat strips on the road, coloured through their property blocks so they share one material.
     std::vector<Engine::Ref<Engine::Renderer>> stripes;
+    // The stage's floor and stripes: road movers like its obstacles and chest, so where the road comes
+    // toward the squad they come with what stands on them.
+    std::vector<Engine::Ref<OppositeMover>> floorMovers;
 
     const BonusStageData& Data() const { return data_; }
     const std::vector<Engine::Ref<ObstacleBehavior>>& Obstacles() const { return obstacles_; }

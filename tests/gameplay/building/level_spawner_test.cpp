@@ -94,6 +94,28 @@ TEST_F(LevelSpawnerTest, AnElementNamingNoContentIsSkipped) {
     EXPECT_TRUE(log().Contains(LogLevel::Error, "Road with id ghost_road is not found."));
 }
 
+TEST_F(LevelSpawnerTest, TheRoadReachesOnePieceBehindItsNearestPieceAndClearsWithIt) {
+    std::shared_ptr<Virelo::LevelsDatabase> database = Database();
+    Virelo::RoadData shortRoad = database->roadsData.front();
+    shortRoad.id = "short_road";
+    shortRoad.lengthAlongZ = 25.0f;
+    database->roadsData.push_back(shortRoad);
+    Open(std::nullopt, database);
+    LevelData level = OneOfEach();
+    level.roadsData.push_back(At<RoadLevelData>("short_road", {0, 0, 0}));  // after one further on
+    spawner_.Build(level);
+    ASSERT_EQ(spawner_.Roads().size(), 3u);
+    Engine::GameObject* leadIn = spawner_.Roads().back().Get();
+    EXPECT_EQ(leadIn->transform()->position(), glm::vec3(0, 0, -25));
+    EXPECT_NE(leadIn, spawner_.Roads()[1].Get());
+    spawner_.Clear();
+    EXPECT_FALSE(leadIn->activeSelf());
+
+    // A kind of no length has nothing to repeat; the authored pieces stand alone.
+    spawner_.Build(OneOfEach());
+    EXPECT_EQ(spawner_.Roads().size(), 1u);
+}
+
 TEST_F(LevelSpawnerTest, ABoosterRidesTheFirstObstacleAtItsXAndZ) {
     struct Case {
         glm::vec3 booster;
