@@ -1,5 +1,5 @@
-// The game started as main() does, with one of the play order's levels standing in for the first, and a
-// player's taps and drags through injected pointer events.
+// The game started as main() does, with one of the play order's levels standing in for the first, steered
+// by a player's drags.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,10 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/input/input.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/xoshiro_random.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/content/levels_database.h"
@@ -46,32 +44,11 @@ protected:
         ASSERT_TRUE(GameController::IsGameActive());
     }
 
-    // A press, one move and a release, as a finger dragging across the screen.
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        Engine::Input::InjectPointerDown(from);
-        Step();
-        Engine::Input::InjectPointerMove(to);
-        Step();
-        Engine::Input::InjectPointerUp(to);
-        Step();
-    }
-
     // A drag from the screen's middle that moves the squad by dx along the road.
     void SteerBy(float dx) {
         const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
         const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
         Drag(centre, centre + glm::vec2(dx / sensitivity * kScreenWidth, 0.0f));
-    }
-
-    // A tap in the middle of a button's rectangle on screen.
-    void Tap(Engine::Component& button) {
-        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
-        const auto corners = rect->GetWorldCorners();
-        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        Engine::Input::InjectPointerDown(centre);
-        Step();
-        Engine::Input::InjectPointerUp(centre);
-        Step();
     }
 
     // Steps a frame at a time until the condition holds or the time runs out; says whether it held.
