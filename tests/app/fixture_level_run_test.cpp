@@ -73,17 +73,6 @@ protected:
         Step();
     }
 
-    // A tap in the middle of a button's rectangle on screen.
-    void Tap(Engine::Component& button) {
-        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
-        const auto corners = rect->GetWorldCorners();
-        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        Engine::Input::InjectPointerDown(centre);
-        Step();
-        Engine::Input::InjectPointerUp(centre);
-        Step();
-    }
-
     template <typename Page>
     void StepUntilVisible(double limitSeconds) {
         for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();

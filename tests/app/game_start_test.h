@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game_app.h"
+#include "engine/input/input.h"
 #include "engine/text/text_service.h"
+#include "engine/ui/rect_transform.h"
 #include "support/test_world.h"
 
 namespace Virelo {
@@ -16,6 +18,17 @@ protected:
         ASSERT_TRUE(Engine::TextService::Init().ok);
         PrepareGameWorld(tw().world());
         tw().world().LoadSceneNow(0);
+    }
+
+    // A tap in the middle of a button's rectangle on screen.
+    void Tap(Engine::Component& button) {
+        auto* rect = static_cast<Engine::RectTransform*>(button.transform());
+        const auto corners = rect->GetWorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        Engine::Input::InjectPointerDown(centre);
+        Step();
+        Engine::Input::InjectPointerUp(centre);
+        Step();
     }
 };
 
