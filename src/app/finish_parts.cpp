@@ -146,6 +146,10 @@ ChestBehavior* AddChest(GameObject* stage, float z) {
     GameObject* object = Child(stage, "Chest", {0.0f, 0.0f, z});
     Shape(Child(object, "Chest Box", {0.0f, kChestBaseHeight / 2.0f, 0.0f}), ShapeKind::Box,
           {kChestWidth, kChestBaseHeight, kChestWidth}, "Chest", {0.80f, 0.52f, 0.16f, 1.0f});
+    // The dark inside shows once the lid is up. It covers the whole top, a little above it, so that each of
+    // its faces lies nearer the camera than the base's face below it and is painted after it.
+    Shape(Child(object, "Chest Inside", {0.0f, kChestBaseHeight + 0.015f, 0.0f}), ShapeKind::Box,
+          {kChestWidth, 0.03f, kChestWidth}, "Chest Inside", {0.22f, 0.12f, 0.05f, 1.0f});
     // The lid hangs from a hinge along the top back edge (away from the squad), so turning the hinge
     // swings it open.
     GameObject* hinge = Child(object, "Chest Hinge", {0.0f, kChestBaseHeight, kChestWidth / 2.0f});
