@@ -20,8 +20,6 @@
 #include "engine/text/text_alignment.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_element.h"
-#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/particles/particle.h"
@@ -31,6 +29,7 @@
 #include "gameplay/boosters/weapon_booster_behavior.h"
 #include "gameplay/gates/numerical_gate_behavior.h"
 #include "gameplay/gates/specific_gate_behavior.h"
+#include "screens/widgets/icon_value_row.h"
 
 namespace Virelo::GateParts {
 namespace {
@@ -102,27 +101,24 @@ IconAndValue IconBesideValue(Engine::RectTransform* canvas, const char* valueNam
                              float iconSize, int fontSize) {
     GameObject* object = GameObject::CreateWithTransform<Engine::RectTransform>("Icon And Value", canvas);
     auto* row = static_cast<Engine::RectTransform*>(object->transform());
-    row->SetSizeDelta({canvas->sizeDelta().x, std::max(iconSize, static_cast<float>(fontSize) * 1.4f)});
+    const float height = static_cast<float>(fontSize) * 1.4f;
+    row->SetSizeDelta({canvas->sizeDelta().x, std::max(iconSize, height)});
     row->SetAnchoredPosition(at);
-    auto* layout = object->AddComponent<Engine::HorizontalLayoutGroup>();
-    layout->childAlignment = Engine::ChildAlignment::MiddleCenter;
-    layout->spacing = iconSize * 0.15f;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
 
     GameObject* iconObject = GameObject::CreateWithTransform<Engine::RectTransform>("Icon", row);
     static_cast<Engine::RectTransform*>(iconObject->transform())->SetSizeDelta({iconSize, iconSize});
-    auto* fixed = iconObject->AddComponent<Engine::LayoutElement>();
-    fixed->preferredWidth = iconSize;
-    fixed->preferredHeight = iconSize;
     auto* icon = iconObject->AddComponent<Engine::Image>();
     icon->raycastTarget = false;
-
     GameObject* valueObject = GameObject::CreateWithTransform<Engine::RectTransform>(valueName, row);
     static_cast<Engine::RectTransform*>(valueObject->transform())
-        ->SetSizeDelta({canvas->sizeDelta().x, static_cast<float>(fontSize) * 1.4f});
-    return {icon, UiParts::PlainLabel(valueObject, fontSize)};
+        ->SetSizeDelta({canvas->sizeDelta().x, height});
+    Engine::Text* value = UiParts::PlainLabel(valueObject, fontSize);
+
+    auto* arrangement = object->AddComponent<IconValueRow>();
+    arrangement->icon = icon;
+    arrangement->value = value;
+    arrangement->spacing = iconSize * 0.15f;
+    return {icon, value};
 }
 
 Engine::ParticleSystem* PickupBurst(GameObject* root, const Color& colour) {
