@@ -166,7 +166,7 @@ void AddGiveGate(GameObject* root) {
     auto* gate = AddGate<SpecificGateBehavior>(root);
     Engine::RectTransform* canvas =
         Canvas(gate->bouncableVisuals->gameObject(), {0, 1.4f, -0.15f}, {240, 200});
-    const IconAndValue row = IconBesideValue(canvas, "Amount", {0, -25}, 96.0f, 48);
+    const IconAndValue row = IconBesideValue(canvas, "Amount", {0, -25}, 120.0f, 48);
     gate->iconImage = row.icon;
     gate->amountText = row.value;
     gate->displayNameText = Label(canvas, "Name", {0, 62}, 36);
@@ -191,7 +191,7 @@ template <typename Booster>
 void AddExplicitLabels(Booster* booster) {
     Engine::RectTransform* canvas = Canvas(booster->gameObject(), {0, 2.3f, 0}, {240, 140});
     booster->displayNameText = Label(canvas, "Name", {0, 40}, 36);
-    const IconAndValue row = IconBesideValue(canvas, "Amount", {0, -22}, 72.0f, 40);
+    const IconAndValue row = IconBesideValue(canvas, "Amount", {0, -28}, 84.0f, 40);
     booster->iconImage = row.icon;
     booster->amountText = row.value;
 }
