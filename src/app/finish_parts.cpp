@@ -50,6 +50,9 @@ constexpr float kStripeSpacing = 5.0f;
 constexpr float kStripeLength = 2.0f;
 constexpr float kChestGap = 2.0f;
 constexpr float kFinishGap = 3.0f;
+constexpr float kChestWidth = 1.2f;
+constexpr float kChestBaseHeight = 0.78f;
+constexpr float kChestLidHeight = 0.4f;
 
 struct StageObstacle {
     glm::vec2 at{0.0f};  // x, z
@@ -143,9 +146,23 @@ void AddFirstFinish(GameObject* root) {
 
 ChestBehavior* AddChest(GameObject* stage, float z) {
     GameObject* object = Child(stage, "Chest", {0.0f, 0.0f, z});
-    Shape(Child(object, "Chest Box", {0.0f, 0.6f, 0.0f}), ShapeKind::Box, glm::vec3(1.2f), "Chest",
+    Shape(Child(object, "Chest Box", {0.0f, kChestBaseHeight / 2.0f, 0.0f}), ShapeKind::Box,
+          {kChestWidth, kChestBaseHeight, kChestWidth}, "Chest", {0.80f, 0.52f, 0.16f, 1.0f});
+    // The dark inside shows once the lid is up. It covers the whole top, a little above it, so that each of
+    // its faces lies nearer the camera than the base's face below it and is painted after it.
+    Shape(Child(object, "Chest Inside", {0.0f, kChestBaseHeight + 0.015f, 0.0f}), ShapeKind::Box,
+          {kChestWidth, 0.03f, kChestWidth}, "Chest Inside", {0.22f, 0.12f, 0.05f, 1.0f});
+    // The lid hangs from a hinge along the top back edge (away from the squad), so turning the hinge
+    // swings it open.
+    GameObject* hinge = Child(object, "Chest Hinge", {0.0f, kChestBaseHeight, kChestWidth / 2.0f});
+    const float lidWidth = kChestWidth + 0.06f;
+    GameObject* lid = Child(hinge, "Chest Lid", {0.0f, kChestLidHeight / 2.0f, -lidWidth / 2.0f});
+    Shape(lid, ShapeKind::Box, {lidWidth, kChestLidHeight, lidWidth}, "Chest Lid",
           {0.95f, 0.78f, 0.20f, 1.0f});
+    Shape(Child(lid, "Chest Lock", {0.0f, -kChestLidHeight / 2.0f, -lidWidth / 2.0f}), ShapeKind::Box,
+          {0.22f, 0.3f, 0.06f}, "Chest Lock", {0.35f, 0.22f, 0.10f, 1.0f});
     auto* chest = object->AddComponent<ChestBehavior>();
+    chest->lidHinge = Engine::Ref<Engine::Transform>(hinge, hinge->transform());
     chest->animator = object->AddComponent<Engine::Animator>();
     Engine::ParticleSystem* money = Burst(object, {0.0f, 1.2f, 0.0f}, 20, {0.3f, 0.9f, 0.4f, 1.0f});
     chest->moneyParticle = money;

@@ -1,7 +1,7 @@
 // The parts the finish lines, the bonus stages and the scenery need on their templates: the finish
-// layer's trigger and particles, the chest with its animator, the stripes and their colours and the stage's
-// obstacles with their health and drops (from assets/content/bonus_stages.json), and the behaviours that
-// run them.
+// layer's trigger and particles, the chest with its animator and hinged lid, the stripes and their
+// colours and the stage's obstacles with their health and drops (from assets/content/bonus_stages.json),
+// and the behaviours that run them.
 #pragma once
 
 #include <string_view>

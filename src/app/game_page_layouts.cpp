@@ -49,22 +49,27 @@ UILevelNumberText* LevelCaption(GameObject* page, glm::vec2 position) {
     return rect->gameObject()->AddComponent<UILevelNumberText>();
 }
 
-GameObject* CoinsPanel(GameObject* page) {
-    RectTransform* panel =
-        UiParts::Placed("Coins Panel", page, kTopRight, {-220.0f, -110.0f}, {340.0f, 110.0f});
+// A counter in the top right corner: the currency's icon and its amount on a pill.
+GameObject* CounterPanel(GameObject* page, const char* name, const char* icon, CurrencyType currency,
+                         float y) {
+    RectTransform* panel = UiParts::Placed(name, page, kTopRight, {-220.0f, y}, {340.0f, 110.0f});
     auto* background = panel->gameObject()->AddComponent<Engine::Image>();
     background->sprite = "panel_counter";
     background->raycastTarget = false;
-    RectTransform* icon =
-        UiParts::Placed("Coin Icon", panel->gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
-    auto* image = icon->gameObject()->AddComponent<Engine::Image>();
-    image->sprite = "icon_coin";
+    RectTransform* iconRect =
+        UiParts::Placed("Icon", panel->gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
+    auto* image = iconRect->gameObject()->AddComponent<Engine::Image>();
+    image->sprite = icon;
     image->raycastTarget = false;
     RectTransform* amount =
         UiParts::Placed("Amount", panel->gameObject(), kCentre, {40.0f, 0.0f}, {220.0f, 90.0f});
     UiParts::Label(amount, "0", 56);
-    amount->gameObject()->AddComponent<CurrencyAmountText>()->currencyType = CurrencyType::Money;
+    amount->gameObject()->AddComponent<CurrencyAmountText>()->currencyType = currency;
     return panel->gameObject();
+}
+
+GameObject* CoinsPanel(GameObject* page) {
+    return CounterPanel(page, "Coins Panel", "icon_coin", CurrencyType::Money, -110.0f);
 }
 
 // A clear full-screen target made before the page's controls, so it lies under them and takes the drags
@@ -107,6 +112,8 @@ void BuildGame(GameObject* root, bool debugKeysHint) {
     game->inputHandler = DragArea(page);
     game->levelNumberText = LevelCaption(page, {0.0f, -260.0f});
     CoinsPanel(page);
+    // The run's reward points (the chest's reward flies here).
+    CounterPanel(page, "Cash Panel", "icon_cash", CurrencyType::RewardPoints, -235.0f);
     game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");
     if (!debugKeysHint) return;
     RectTransform* hint = UiParts::Placed("Keys", page, {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 100.0f});

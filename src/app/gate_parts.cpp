@@ -3,6 +3,7 @@
 // through. Labels are world-space canvases of 100 units per metre, facing the squad.
 #include "app/gate_parts.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "gameplay/boosters/weapon_booster_behavior.h"
 #include "gameplay/gates/numerical_gate_behavior.h"
 #include "gameplay/gates/specific_gate_behavior.h"
+#include "screens/widgets/icon_value_row.h"
 
 namespace Virelo::GateParts {
 namespace {
@@ -88,6 +90,37 @@ Engine::Text* Label(Engine::RectTransform* canvas, const char* name, glm::vec2 a
     return UiParts::PlainLabel(object, fontSize);
 }
 
+struct IconAndValue {
+    Engine::Image* icon = nullptr;
+    Engine::Text* value = nullptr;
+};
+
+// The icon of what the object changes and its value side by side, the pair centred on the canvas at `at`:
+// a hidden icon leaves the value alone in the middle, an empty value the icon.
+IconAndValue IconBesideValue(Engine::RectTransform* canvas, const char* valueName, glm::vec2 at,
+                             float iconSize, int fontSize) {
+    GameObject* object = GameObject::CreateWithTransform<Engine::RectTransform>("Icon And Value", canvas);
+    auto* row = static_cast<Engine::RectTransform*>(object->transform());
+    const float height = static_cast<float>(fontSize) * 1.4f;
+    row->SetSizeDelta({canvas->sizeDelta().x, std::max(iconSize, height)});
+    row->SetAnchoredPosition(at);
+
+    GameObject* iconObject = GameObject::CreateWithTransform<Engine::RectTransform>("Icon", row);
+    static_cast<Engine::RectTransform*>(iconObject->transform())->SetSizeDelta({iconSize, iconSize});
+    auto* icon = iconObject->AddComponent<Engine::Image>();
+    icon->raycastTarget = false;
+    GameObject* valueObject = GameObject::CreateWithTransform<Engine::RectTransform>(valueName, row);
+    static_cast<Engine::RectTransform*>(valueObject->transform())
+        ->SetSizeDelta({canvas->sizeDelta().x, height});
+    Engine::Text* value = UiParts::PlainLabel(valueObject, fontSize);
+
+    auto* arrangement = object->AddComponent<IconValueRow>();
+    arrangement->icon = icon;
+    arrangement->value = value;
+    arrangement->spacing = iconSize * 0.15f;
+    return {icon, value};
+}
+
 Engine::ParticleSystem* PickupBurst(GameObject* root, const Color& colour) {
     GameObject* object = GameObject::Create("Pickup Burst", root->transform());
     object->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
@@ -115,11 +148,13 @@ void AddStatGate(GameObject* root) {
     GameObject* bounce = gate->bouncableVisuals->gameObject();
     gate->positiveVisuals = Mark(bounce, "Gate Positive", {0, kGateSize.y, 0}, {2.6f, 0.2f, 0.3f}, kPositive);
     gate->negativeVisuals = Mark(bounce, "Gate Negative", {0, kGateSize.y, 0}, {2.6f, 0.2f, 0.3f}, kNegative);
-    Engine::RectTransform* canvas = Canvas(bounce, {0, 1.4f, -0.15f}, {240, 160});
-    gate->valueText = Label(canvas, "Value", {0, 0}, 64);
+    Engine::RectTransform* canvas = Canvas(bounce, {0, 1.4f, -0.15f}, {250, 160});
+    const IconAndValue row = IconBesideValue(canvas, "Value", {0, 0}, 76.0f, 60);
+    gate->iconImage = row.icon;
+    gate->valueText = row.value;
     auto* back =
         GameObject::CreateWithTransform<Engine::RectTransform>("Back", canvas)->AddComponent<Engine::Image>();
-    static_cast<Engine::RectTransform*>(back->transform())->SetSizeDelta({240, 90});
+    static_cast<Engine::RectTransform*>(back->transform())->SetSizeDelta({250, 96});
     back->raycastTarget = false;
     back->transform()->SetAsFirstSibling();
     gate->backImage = back;
@@ -131,13 +166,10 @@ void AddGiveGate(GameObject* root) {
     auto* gate = AddGate<SpecificGateBehavior>(root);
     Engine::RectTransform* canvas =
         Canvas(gate->bouncableVisuals->gameObject(), {0, 1.4f, -0.15f}, {240, 200});
-    auto* icon =
-        GameObject::CreateWithTransform<Engine::RectTransform>("Icon", canvas)->AddComponent<Engine::Image>();
-    static_cast<Engine::RectTransform*>(icon->transform())->SetSizeDelta({80, 80});
-    icon->raycastTarget = false;
-    gate->iconImage = icon;
-    gate->amountText = Label(canvas, "Amount", {0, -60}, 44);
-    gate->displayNameText = Label(canvas, "Name", {0, 70}, 36);
+    const IconAndValue row = IconBesideValue(canvas, "Amount", {0, -25}, 120.0f, 48);
+    gate->iconImage = row.icon;
+    gate->amountText = row.value;
+    gate->displayNameText = Label(canvas, "Name", {0, 62}, 36);
 }
 
 template <typename Booster>
@@ -157,9 +189,11 @@ Booster* AddBooster(GameObject* root, bool applyOnObstacleDestroyed) {
 
 template <typename Booster>
 void AddExplicitLabels(Booster* booster) {
-    Engine::RectTransform* canvas = Canvas(booster->gameObject(), {0, 2.3f, 0}, {240, 120});
-    booster->displayNameText = Label(canvas, "Name", {0, 25}, 36);
-    booster->amountText = Label(canvas, "Amount", {0, -25}, 40);
+    Engine::RectTransform* canvas = Canvas(booster->gameObject(), {0, 2.3f, 0}, {240, 140});
+    booster->displayNameText = Label(canvas, "Name", {0, 40}, 36);
+    const IconAndValue row = IconBesideValue(canvas, "Amount", {0, -28}, 84.0f, 40);
+    booster->iconImage = row.icon;
+    booster->amountText = row.value;
 }
 
 void AddStatBooster(GameObject* root) {
@@ -169,7 +203,10 @@ void AddStatBooster(GameObject* root) {
         Mark(visuals, "Booster Positive", {0, 1.05f, 0}, {0.5f, 0.12f, 0.12f}, kPositive);
     booster->negativeVisuals =
         Mark(visuals, "Booster Negative", {0, 1.05f, 0}, {0.5f, 0.12f, 0.12f}, kNegative);
-    booster->valueText = Label(Canvas(visuals, {0, 1.5f, 0}, {200, 80}), "Value", {0, 0}, 56);
+    const IconAndValue row =
+        IconBesideValue(Canvas(visuals, {0, 1.5f, 0}, {240, 80}), "Value", {0, 0}, 64.0f, 56);
+    booster->iconImage = row.icon;
+    booster->valueText = row.value;
 }
 
 void AddWeaponBooster(GameObject* root) {

@@ -5,15 +5,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "app/level_templates.h"
 #include "engine/content/content_library.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
+#include "engine/event/subscription.h"
+#include "engine/render/camera.h"
 #include "engine/render/material_property_block.h"
+#include "engine/ui/text.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/save/save_controller.h"
+#include "framework/ui/floating_cloud.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/building/level_spawner.h"
@@ -29,6 +39,7 @@
 #include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"
+#include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
 #include "support/test_world.h"
 
@@ -44,6 +55,11 @@ protected:
     }
 
     static LevelSpawner& Spawner() { return LevelController::Instance()->Spawner(); }
+    void StepUntilComplete() {
+        for (int second = 0; second < 10 && !UIController::IsPageVisible<UIComplete>(); ++second)
+            StepSeconds(1.0);
+        EXPECT_TRUE(UIController::IsPageVisible<UIComplete>());
+    }
 };
 
 TEST_F(FinishPartsTest, TheBuiltLevelEndsInARealFinishAndBonusStage) {
@@ -137,6 +153,88 @@ TEST_F(FinishPartsTest, ARunThatReachesTheBonusStagesEndIsWonAndShowsTheNextStag
     EXPECT_EQ(SaveController::GetSaveObject<BonusStageSave>(BonusStageSave::kSaveKey)->bonusStageId,
               before + 1);
     EXPECT_EQ(GameController::StoredLevelIndex(), 1) << "a counted win";
+}
+
+Engine::Transform* Named(Engine::Transform* root, std::string_view name) {
+    if (root->gameObject()->name() == name) return root;
+    for (Engine::Transform* child : root->children()) {
+        if (Engine::Transform* found = Named(child, name)) return found;
+    }
+    return nullptr;
+}
+
+glm::vec2 CentreOf(Engine::Transform* rect) {
+    const auto corners = static_cast<Engine::RectTransform*>(rect)->GetWorldCorners();
+    return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+}
+
+TEST_F(FinishPartsTest, TheChestSwingsItsLidOpenAndItsRewardFliesToTheCounterAndIsPaidOnce) {
+    const auto* stage = dynamic_cast<const BonusStageBehavior*>(Spawner().BonusStage());
+    ASSERT_NE(stage, nullptr);
+    ChestBehavior* chest = stage->chest.Get();
+    ASSERT_NE(chest, nullptr);
+    Engine::Transform* hinge = Named(chest->transform(), "Chest Hinge");
+    Engine::Transform* lid = Named(chest->transform(), "Chest Lid");
+    ASSERT_NE(hinge, nullptr);
+    ASSERT_NE(lid, nullptr);
+    const auto lidAngle = [hinge] { return glm::degrees(glm::angle(hinge->localRotation())); };
+
+    Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+    ASSERT_TRUE(GameController::IsGameActive());
+    Engine::Transform* counter = Named(UIController::FindPage<UIGame>()->transform(), "Cash Panel");
+    ASSERT_NE(counter, nullptr);
+    const Engine::Text* counterText = counter->gameObject()->GetComponentsInChildren<Engine::Text>().front();
+    std::vector<int> changes;
+    const Engine::Subscription rewardPoints =
+        CurrencyController::GetCurrency(chest->rewardCurrency)
+            .OnCurrencyChanged()
+            .Subscribe([&changes](const Currency&, int difference) { changes.push_back(difference); });
+
+    // Closed all the way (past the first finish, which shakes it) until the second finish opens it.
+    float widestBeforeOpening = 0.0f;
+    for (int frame = 0; frame < 60 * 60 && !chest->IsOpened(); ++frame) {
+        widestBeforeOpening = std::max(widestBeforeOpening, lidAngle());
+        Step();
+    }
+    ASSERT_TRUE(chest->IsOpened());
+    EXPECT_LT(widestBeforeOpening, 0.5f);
+    const std::string amountAtOpening = counterText->text();
+    changes.clear();
+    Engine::Camera* camera = UIController::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 chestOnScreen(camera->WorldToScreenPoint(chest->transform()->position()));
+    const glm::vec2 counterOnScreen = CentreOf(counter);
+
+    // Every icon of the cloud, from where it first shows to where it last shows.
+    const FloatingCloud::Data* cloud = FloatingCloud::FindCase(CurrencyTypeName(chest->rewardCurrency));
+    ASSERT_NE(cloud, nullptr);
+    std::map<const Engine::GameObject*, std::pair<glm::vec2, glm::vec2>> flights;
+    for (int frame = 0; frame < 5 * 60 && (frame == 0 || FloatingCloud::RunningCount() > 0); ++frame) {
+        Step();
+        for (const Engine::Ref<Engine::GameObject>& icon : cloud->GetPool()->PooledObjects()) {
+            if (icon.Get() == nullptr || !icon->activeInHierarchy()) continue;
+            const glm::vec2 at(icon->transform()->position());
+            flights.try_emplace(icon.Get(), at, at).first->second.second = at;
+        }
+    }
+    ASSERT_FALSE(flights.empty()) << "no icon flew";
+    const float apart = glm::distance(chestOnScreen, counterOnScreen);
+    ASSERT_GT(apart, 200.0f);
+    for (const auto& [icon, flight] : flights) {
+        EXPECT_LT(glm::distance(flight.first, chestOnScreen), apart * 0.25f) << "starts at the chest";
+        EXPECT_LT(glm::distance(flight.second, counterOnScreen), apart * 0.1f) << "ends at the counter";
+    }
+    EXPECT_EQ(changes, std::vector<int>{chest->rewardAmount}) << "paid once, when the cloud arrived";
+    EXPECT_EQ(counterText->text(), std::to_string(std::stoi(amountAtOpening) + chest->rewardAmount));
+
+    StepSeconds(1.0);
+    EXPECT_NEAR(lidAngle(), ChestBehavior::kLidOpenDegrees, 0.5f);
+    EXPECT_GT(lid->position().y, hinge->position().y) << "the lid stands up";
+    EXPECT_GT(lid->position().z, hinge->position().z) << "and falls back, away from the squad";
+    StepUntilComplete();
+    EXPECT_EQ(changes, std::vector<int>{chest->rewardAmount});
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
 }
 
 class FinishLayoutTest : public EngineTest::WorldTest {

@@ -12,6 +12,7 @@ std::vector<PictureRecipe> PictureCatalog::All() {
         all.insert(all.end(), std::make_move_iterator(group.begin()), std::make_move_iterator(group.end()));
     };
     append(ContentIconRecipes());
+    append(ItemPictureRecipes());
     append(ScreenIconRecipes());
     append(WidgetRecipes());
     append(ScenePictureRecipes());

@@ -1,5 +1,6 @@
-// Every picture the game loads by name: currency and content icons, screen icons, button and panel
-// backgrounds, stage previews and the pictures of the test-mode advertisements.
+// Every picture the game loads by name: currency and content icons, the pictures of characters and guns,
+// screen icons, button and panel backgrounds, stage previews and the pictures of the test-mode
+// advertisements.
 #pragma once
 
 #include <vector>

@@ -9,6 +9,8 @@ namespace PictureGenerator {
 
 // Currencies (coins, cash, tokens) and the road's gate and upgrade icons.
 std::vector<PictureRecipe> ContentIconRecipes();
+// The characters and guns that gates and boosters give, named after their content records.
+std::vector<PictureRecipe> ItemPictureRecipes();
 // The small icons of the screens: settings, pause, close, check, lock, ad badge, arrows, toggles, ...
 std::vector<PictureRecipe> ScreenIconRecipes();
 // Button, panel and progress bar backgrounds.

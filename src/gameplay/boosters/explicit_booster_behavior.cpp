@@ -62,6 +62,7 @@ void ExplicitBoosterBehavior::ShowCharacter() {
     SetColliderOn(true);
     SetText(amountText, "x" + std::to_string(data_.charactersAmount));
     SetText(displayNameText, record->displayName);
+    SetIcon(iconImage, record->previewSprite);
 }
 
 GunBehavior* ExplicitBoosterBehavior::TakeGun() {
@@ -78,6 +79,7 @@ GunBehavior* ExplicitBoosterBehavior::TakeGun() {
     }
     SetText(displayNameText, record->displayName);
     SetText(amountText, "");
+    SetIcon(iconImage, record->previewSprite);
     return gun;
 }
 

@@ -5,6 +5,7 @@
 // gives nothing.
 #pragma once
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/boosters/booster_behavior.h"
 
@@ -20,6 +21,7 @@ public:
 
     Engine::Ref<Engine::Text> amountText;
     Engine::Ref<Engine::Text> displayNameText;
+    Engine::Ref<Engine::Image> iconImage;  // the picture of the character or gun given, beside the amount
 
     CharacterBehavior* ShownCharacter() const { return shownCharacter_.Get(); }
     GunBehavior* ShownGun() const { return shownGun_.Get(); }

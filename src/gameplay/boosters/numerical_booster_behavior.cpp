@@ -1,5 +1,6 @@
 #include "gameplay/boosters/numerical_booster_behavior.h"
 
+#include "gameplay/content/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/modifiers/stat_modifier.h"
 #include "gameplay/squad/player_behavior.h"
@@ -21,6 +22,9 @@ void NumericalBoosterBehavior::TakeRecord(const BoosterLevelData& data) {
 
 void NumericalBoosterBehavior::SetUp() {
     BoosterBehavior::SetUp();
+    const LevelsDatabase* database = Database();
+    const BoosterData* record = database != nullptr ? database->GetBooster(data_.boosterType) : nullptr;
+    SetIcon(iconImage, record != nullptr ? record->previewImage : "");
     RefreshLook();
     RefreshText();
 }

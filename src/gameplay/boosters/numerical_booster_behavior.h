@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gameplay/boosters/booster_behavior.h"
 #include "gameplay/content/content_enums.h"
@@ -15,6 +16,7 @@ class NumericalBoosterBehavior : public BoosterBehavior {
     ENGINE_COMPONENT(NumericalBoosterBehavior, "Virelo.NumericalBoosterBehavior")
 public:
     Engine::Ref<Engine::Text> valueText;
+    Engine::Ref<Engine::Image> iconImage;  // the preview picture of the booster kind, beside the value
     Engine::Ref<Engine::GameObject> positiveVisuals;
     Engine::Ref<Engine::GameObject> negativeVisuals;
 

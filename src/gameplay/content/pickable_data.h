@@ -1,4 +1,5 @@
-// What gate and booster models share: whether they show a number, and their preview picture.
+// What gate and booster models share: whether they show a number, and their preview picture: the icon of
+// the stat or item they change, which the road object shows beside its value.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ namespace Virelo {
 class PickableData : public AbstractData {
 public:
     bool isNumerical = false;
-    std::string previewImage;  // a picture name
+    std::string previewImage;  // a generated picture's name
 
 protected:
     // The base fields and these two.

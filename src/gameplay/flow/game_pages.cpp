@@ -17,6 +17,7 @@ public:
     void RefreshUpgradeItems() override {}
     void RefreshLevelNumberTexts() override {}
     InputHandler* GameInputHandler() const override { return nullptr; }
+    Engine::RectTransform* CurrencyCounter(CurrencyType /*currency*/) const override { return nullptr; }
 };
 
 using Slot = ServiceSlot<IGamePages, NoGamePages>;

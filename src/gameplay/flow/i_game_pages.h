@@ -6,7 +6,12 @@
 
 #include <functional>
 
+#include "framework/currency/currency_type.h"
 #include "gameplay/flow/game_page.h"
+
+namespace Engine {
+class RectTransform;
+}
 
 namespace Virelo {
 
@@ -27,6 +32,9 @@ public:
     virtual void RefreshLevelNumberTexts() = 0;
     // The drag input of the in-game page, or null when there is no such page.
     virtual InputHandler* GameInputHandler() const = 0;
+    // The counter of that currency on the visible in-game page, where rewards fly; null when the page is
+    // hidden or shows no such counter.
+    virtual Engine::RectTransform* CurrencyCounter(CurrencyType currency) const = 0;
 };
 
 }  // namespace Virelo

@@ -4,6 +4,7 @@
 
 #include "framework/currency/currency_controller.h"
 #include "framework/utils/saturating_cast.h"
+#include "gameplay/content/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/modifiers/stat_modifier.h"
 #include "gameplay/squad/player_behavior.h"
@@ -19,6 +20,9 @@ void NumericalGateBehavior::SetUp() {
     value_ = data_.numericalValue;
     updateOnHit_ = data_.updateOnHit;
     step_ = data_.step;
+    const LevelsDatabase* database = Database();
+    const GateData* record = database != nullptr ? database->GetGate(data_.gateType) : nullptr;
+    SetIcon(iconImage, record != nullptr ? record->previewImage : "");
     RefreshLook();
     RefreshText();
     UpdateValue(0.0f);

@@ -19,6 +19,7 @@ class NumericalGateBehavior : public GateBehavior {
     ENGINE_COMPONENT(NumericalGateBehavior, "Virelo.NumericalGateBehavior")
 public:
     Engine::Ref<Engine::Text> valueText;
+    Engine::Ref<Engine::Image> iconImage;  // the preview picture of the gate kind, beside the value
     Engine::Ref<Engine::Image> backImage;
     Engine::Ref<Engine::Image> titleBackImage;
     Engine::Ref<Engine::GameObject> positiveVisuals;

@@ -128,7 +128,17 @@ void PickableRoadObject::SetColliderOn(Engine::Collider* collider, bool on) {
 }
 
 void PickableRoadObject::SetText(const Engine::Ref<Engine::Text>& text, std::string value) {
-    if (Engine::Text* t = text.Get()) t->SetText(std::move(value));
+    Engine::Text* label = text.Get();
+    if (label == nullptr) return;
+    label->gameObject()->SetActive(!value.empty());
+    label->SetText(std::move(value));
+}
+
+void PickableRoadObject::SetIcon(const Engine::Ref<Engine::Image>& icon, const std::string& sprite) {
+    Engine::Image* image = icon.Get();
+    if (image == nullptr) return;
+    image->sprite = sprite;
+    image->gameObject()->SetActive(!sprite.empty());
 }
 
 int PickableRoadObject::CharactersToGive(int amount) const {

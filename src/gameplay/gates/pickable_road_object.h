@@ -16,6 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/tween/tween_case_handle.h"
 #include "gameplay/building/i_clearable.h"
@@ -86,7 +87,11 @@ protected:
     void PlayPickupParticle(Engine::ParticleSystem* particle);
     void ShrinkAndClear(Engine::Transform* visuals);
     static void SetColliderOn(Engine::Collider* collider, bool on);
+    // An empty text is hidden, so that it takes no room beside an icon.
     static void SetText(const Engine::Ref<Engine::Text>& text, std::string value);
+    // Shows the picture of that name on the icon; no name hides the icon, which would else show a blank
+    // square and keep its room beside the value.
+    static void SetIcon(const Engine::Ref<Engine::Image>& icon, const std::string& sprite);
     // The authored amount within 0..kMaxCharactersGiven, with a warning when it was beyond.
     int CharactersToGive(int amount) const;
     // The error of an explicit id that names no record of that kind.

@@ -11,13 +11,6 @@
 #include "gameplay/squad/player_behavior.h"
 
 namespace Virelo {
-namespace {
-
-void SetIcon(const Engine::Ref<Engine::Image>& image, const std::string& sprite) {
-    if (Engine::Image* i = image.Get()) i->sprite = sprite;
-}
-
-}  // namespace
 
 void SpecificGateBehavior::SetUp() {
     const LevelsDatabase* database = Database();

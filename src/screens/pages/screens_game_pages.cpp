@@ -1,5 +1,6 @@
 #include "screens/pages/screens_game_pages.h"
 
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
@@ -7,6 +8,7 @@
 #include "screens/pages/ui_main_menu.h"
 #include "screens/pages/ui_pause_menu.h"
 #include "screens/widgets/component_registry.h"
+#include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/ui_level_number_text.h"
 
 namespace Virelo {
@@ -50,6 +52,16 @@ bool ScreensGamePages::IsVisible(GamePage page) const {
 
 void ScreensGamePages::RefreshLevelNumberTexts() {
     ComponentRegistry<UILevelNumberText>::ForEach([](UILevelNumberText& caption) { caption.Refresh(); });
+}
+
+Engine::RectTransform* ScreensGamePages::CurrencyCounter(CurrencyType currency) const {
+    const UIGame* page = UIController::FindPage<UIGame>();
+    if (page == nullptr || !page->IsVisible()) return nullptr;
+    for (const CurrencyAmountText* amount :
+         page->gameObject()->GetComponentsInChildren<CurrencyAmountText>()) {
+        if (amount->currencyType == currency) return Engine::RectTransform::Of(amount->transform()->parent());
+    }
+    return nullptr;
 }
 
 InputHandler* ScreensGamePages::GameInputHandler() const {

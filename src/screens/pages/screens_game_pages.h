@@ -17,6 +17,8 @@ public:
     void RefreshUpgradeItems() override {}
     void RefreshLevelNumberTexts() override;
     InputHandler* GameInputHandler() const override;
+    // The panel around the in-game page's amount text of that currency.
+    Engine::RectTransform* CurrencyCounter(CurrencyType currency) const override;
 };
 
 }  // namespace Virelo

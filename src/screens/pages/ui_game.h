@@ -1,5 +1,5 @@
-// The in-game display: the level caption, the coins, a pause button and the drag input. It fades in and out,
-// so the pages that follow it in the flow open once it has faded away.
+// The in-game display: the level caption, the coins and cash counters, a pause button and the drag
+// input. It fades in and out, so the pages that follow it in the flow open once it has faded away.
 #pragma once
 
 #include <optional>

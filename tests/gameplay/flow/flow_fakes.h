@@ -40,6 +40,9 @@ public:
     void RefreshUpgradeItems() override { journal_.emplace_back("refresh upgrade items"); }
     void RefreshLevelNumberTexts() override { journal_.emplace_back("refresh level texts"); }
     Virelo::InputHandler* GameInputHandler() const override { return inputHandler; }
+    Engine::RectTransform* CurrencyCounter(Virelo::CurrencyType /*currency*/) const override {
+        return nullptr;
+    }
 
     // What the in-game page's drag input is, for the movement manager; none unless a test sets it.
     Virelo::InputHandler* inputHandler = nullptr;
