@@ -1,5 +1,5 @@
-// The handlers write plain atomics and, for the window's failure, one fixed buffer filled before the flag
-// that publishes it; the main thread reads them between frames. The error text comes from
+// The handlers write atomics and, for the window's failure, one fixed buffer filled before the flag that
+// publishes it; the main thread reads them between frames. The error text comes from
 // XGetErrorText, which reads Xlib's tables and sends no request (Xlib's own default handler calls it).
 #include "engine/render/x11_error_guard.h"
 

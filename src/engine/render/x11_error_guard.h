@@ -8,14 +8,15 @@
 // or any other on its id, such as a shared-memory put to a window that is gone) marks the window lost;
 // other errors are only counted, for the main thread to log. XSetIOErrorHandler marks the display lost, and
 // XSetIOErrorExitHandler (libX11 1.7 and later) replaces Xlib's exit after it with a return, so later X
-// calls fail at once and SDL closes the dead connection when it stops. The handlers only store what they
-// saw: nothing runs inside Xlib's callbacks that makes X requests, takes a lock or allocates.
+// calls fail at once. The handlers only store what they saw: the orderly quit does not run inside Xlib's
+// callbacks, where an X request would re-enter Xlib and game code would run in the middle of an X call.
 //
 // At shutdown SDL puts back the error handler it found at start (Xlib's default) before it closes the
 // display, so the errors of a lost window's last requests (destroying it) are collected by Settle() once
-// the window is destroyed, while the guard's handler is still in place. The IO handlers stay. Not an X11
-// window (Wayland, the offscreen driver): nothing is installed. X calls come from the main thread only
-// (SDL's rule).
+// the window is destroyed, while the guard's handler is still in place. The IO handlers stay; SDL's own
+// shutdown of a dead display is skipped (see SdlVideo), since it syncs connections the guard cannot
+// reach, and Xlib would exit there. Not an X11 window (Wayland, the offscreen driver): nothing is
+// installed. X calls come from the main thread only (SDL's rule).
 #pragma once
 
 #include <cstdint>
