@@ -44,7 +44,7 @@ void BuildToast(GameObject* root, SystemMessage& messages) {
     RectTransform* panel = MakeRect("Message Panel", root);
     panel->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     panel->SetPivot({0.5f, 0.0f});
-    panel->SetSizeDelta({920.0f, 170.0f});
+    panel->SetSizeDelta({920.0f, 230.0f});  // three lines: a reason may name a long path
     panel->SetAnchoredPosition({0.0f, 220.0f});
     auto* background = panel->gameObject()->AddComponent<Engine::Image>();
     background->sprite = "panel_toast";

@@ -82,8 +82,8 @@ TEST_F(SystemMessagesTemplateTest, AToastIsDrawnAsADarkPanelWithWhiteTextNearThe
     StepSeconds(4.0);  // the loading screen has faded away
     ASSERT_NE(SystemMessage::Instance(), nullptr);
 
-    // The toast's band: 1080 x 1920 reference, panel 170 high at 220 above the bottom, here a quarter size.
-    const int top = kHeight - (220 + 170) / 4 + 3;
+    // The toast's band: 1080 x 1920 reference, panel 230 high at 220 above the bottom, here a quarter size.
+    const int top = kHeight - (220 + 230) / 4 + 3;
     const int bottom = kHeight - 220 / 4 - 3;
     const auto whiteInBand = [&] {
         int white = 0;

@@ -1,8 +1,11 @@
 // Data folder resolution and creation. Creation walks the absolute path from the root and makes each
 // missing component with mkdir(0700), then chmods the ones it made so the umask cannot widen or narrow
-// them. EEXIST from a concurrent creator is fine as long as the entry is a directory.
+// them. EEXIST from a concurrent creator is fine as long as the entry is a directory. The write probe is
+// `.write-probe-<pid>`, made with O_EXCL and unlinked at once; the mode bits alone cannot tell (root
+// writes anywhere but on a read-only file system).
 #include "engine/platform/app_data_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +90,19 @@ PlatformResult AppDataFolder::Ensure(const std::filesystem::path& folder) {
         PlatformResult made = MakeOne(prefix);
         if (!made) return made;
     }
+    return PlatformResult::Success();
+}
+
+PlatformResult AppDataFolder::CheckWritable(const std::filesystem::path& folder) {
+    if (PlatformResult ensured = Ensure(folder); !ensured) return ensured;
+    const std::filesystem::path probe = folder / fmt::format(".write-probe-{}", static_cast<long>(getpid()));
+    const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return PlatformResult::Failure(
+            fmt::format("cannot create a file in {}: {}", folder.string(), std::strerror(errno)));
+    }
+    close(fd);
+    unlink(probe.c_str());
     return PlatformResult::Success();
 }
 

@@ -22,6 +22,9 @@ public:
     // Creates the folder and its missing parents with mode 0700. Folders that already exist keep their
     // mode: an override may point at a folder the user manages.
     static PlatformResult Ensure(const std::filesystem::path& folder);
+    // Ensure(), then whether a file can be made in the folder: a probe file is created and removed at once.
+    // The reason says what refused: "cannot create a file in /data: Read-only file system".
+    static PlatformResult CheckWritable(const std::filesystem::path& folder);
 };
 
 }  // namespace Engine

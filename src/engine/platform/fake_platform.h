@@ -24,7 +24,8 @@ struct FakePlatform {
     FakeScreen* screen = nullptr;
     FakeLocalClock* clock = nullptr;
     XoshiroRandom* random = nullptr;
-    std::filesystem::path dataFolder;  // a fresh temporary folder, removed when the fakes are replaced
+    // A fresh temporary folder, removed when the fakes are replaced (or the one SetFakeDataFolder gave).
+    std::filesystem::path dataFolder;
 };
 
 }  // namespace Engine

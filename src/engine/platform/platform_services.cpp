@@ -166,6 +166,18 @@ const std::filesystem::path& PlatformServices::DataFolder() {
 PlatformResult PlatformServices::EnsureDataFolder() {
     return AppDataFolder::Ensure(Installed().dataFolder_);
 }
+PlatformResult PlatformServices::CheckDataFolderWritable() {
+    return AppDataFolder::CheckWritable(Installed().dataFolder_);
+}
+void PlatformServices::SetFakeDataFolder(const std::filesystem::path& folder) {
+    PlatformServices& services = Installed();
+    if (services.fakeFolder_ == nullptr) {
+        Debug::LogError("[Platform] SetFakeDataFolder needs the fakes installed");
+        return;
+    }
+    services.dataFolder_ = folder;
+    services.fakes_.dataFolder = folder;
+}
 std::optional<std::string> PlatformServices::LaunchLink() {
     return Installed().appInfo_->LaunchLink();
 }

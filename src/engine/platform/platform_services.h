@@ -50,6 +50,11 @@ public:
     static const std::filesystem::path& DataFolder();
     // Creates the data folder (mode 0700, with parents) if it is missing.
     static PlatformResult EnsureDataFolder();
+    // EnsureDataFolder(), then whether a file can be made in it.
+    static PlatformResult CheckDataFolderWritable();
+    // Test seam: the installed fakes use `folder` as their data folder from now on (a folder that cannot be
+    // written, say). Refused, with an error, while the desktop services are installed.
+    static void SetFakeDataFolder(const std::filesystem::path& folder);
     static std::optional<std::string> LaunchLink();
     static std::string AppVersion();
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "engine/render/x11_error_guard.h"
+
 namespace Engine {
 namespace {
 
@@ -33,6 +35,10 @@ std::unique_ptr<SdlVideo> SdlVideo::Start(Driver driver, std::string* error) {
 
 SdlVideo::~SdlVideo() {
     IMG_Quit();
+    // SDL's X11 shutdown syncs each of its server connections, and on a dead server Xlib ends the process
+    // from inside that call (the guard can only take over the connection behind the window). The process
+    // is ending: the dead connections are left to it.
+    if (X11ErrorGuard::Lost() == X11ErrorGuard::Loss::DisplayGone) return;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

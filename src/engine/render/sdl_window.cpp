@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
+#include "engine/render/x11_error_guard.h"
 
 namespace Engine {
 namespace {
@@ -48,6 +49,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(ScreenSize logical, const std::string
         SDL_DestroyWindow(window);
         return nullptr;
     }
+    // After the renderer: an OpenGL renderer makes SDL recreate the window, under a new X id.
+    X11ErrorGuard::Watch(window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -85,13 +88,32 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_Renderer* renderer, ScreenSize logi
 SdlWindow::~SdlWindow() {
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
+    X11ErrorGuard::Settle();
 }
 
 void SdlWindow::PumpEvents(World& world) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         events_.Handle(event, world);
+    ReportXErrors(world);
     Pace();
+}
+
+void SdlWindow::ReportXErrors(World& world) {
+    // At the first failed request and then each time their number doubles, so a request failing every
+    // frame cannot flood the log.
+    if (const uint64_t errors = X11ErrorGuard::OtherErrorCount(); errors >= nextXErrorReport_) {
+        Debug::LogWarningf("[Window] {} X request(s) failed so far; the latest: {}", errors,
+                           X11ErrorGuard::LatestOtherError());
+        nextXErrorReport_ = errors * 2;
+    }
+    if (lossReported_ || X11ErrorGuard::Lost() == X11ErrorGuard::Loss::Nothing) return;
+    lossReported_ = true;
+    const char* what = X11ErrorGuard::Lost() == X11ErrorGuard::Loss::WindowGone ? "The window is gone"
+                                                                                : "The display is gone";
+    Debug::LogWarningf("[Window] {} ({}); quitting as a window close does", what,
+                       X11ErrorGuard::LossDescription());
+    world.RequestQuit();
 }
 
 std::chrono::nanoseconds SdlWindow::SleepPeriod() const {

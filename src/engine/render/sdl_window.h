@@ -3,10 +3,12 @@
 // SDL's events into its WindowEventHandler (quit, focus, size, input). Pacing: vsync paces a visible
 // window at the display's rate; when the game's target frame rate is lower, while minimised, or without
 // vsync, the pump sleeps out the rest of a frame at the target rate (60 when the platform default is
-// asked for), so the loop never spins.
+// asked for), so the loop never spins. A window destroyed from outside or a lost X display (see
+// X11ErrorGuard) ends the game as closing the window does.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +39,8 @@ public:
 private:
     SdlWindow(SDL_Window* window, SDL_Renderer* renderer, ScreenSize logical, bool vsync);
     void Pace();
+    // Logs the X errors since the last frame; a lost window or display asks the world to quit in order.
+    void ReportXErrors(World& world);
     // The period the pump sleeps to, or zero when vsync alone paces the frame.
     std::chrono::nanoseconds SleepPeriod() const;
 
@@ -46,6 +50,8 @@ private:
     int displayHz_ = 60;
     WindowEventHandler events_;
     std::chrono::steady_clock::time_point lastPump_;
+    uint64_t nextXErrorReport_ = 1;  // the count of failed X requests that is logged next
+    bool lossReported_ = false;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "framework/save/callback_receiver.h"
 
 #include "engine/routine/routine.h"
+#include "framework/system_message/system_message.h"
 
 namespace Virelo {
 namespace {
@@ -13,7 +14,16 @@ Engine::Routine AutoSaveRoutine(float delay) {
     }
 }
 
+Engine::Routine ShowMessageRoutine(std::string message, float duration) {
+    co_await Engine::WaitUntil([] { return SystemMessage::Instance() != nullptr; });
+    SystemMessage::ShowMessage(message, duration);
+}
+
 }  // namespace
+
+void SaveController::CallbackReceiver::ShowWhenMessagesReady(std::string message, float duration) {
+    StartRoutine(ShowMessageRoutine(std::move(message), duration));
+}
 
 void SaveController::CallbackReceiver::StartAutoSave(float delay) {
     StartRoutine(AutoSaveRoutine(delay));

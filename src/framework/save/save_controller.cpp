@@ -8,18 +8,21 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/main_loop.h"
+#include "engine/core/ref.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/atomic_file_writer.h"
 #include "engine/platform/platform_services.h"
 #include "engine/routine/main_thread_queue.h"
+#include "engine/routine/routine.h"
 #include "engine/time/time.h"
 #include "framework/save/base_save_wrapper.h"
 #include "framework/save/callback_receiver.h"
 #include "framework/save/save_file_codec.h"
 #include "framework/save/save_writer.h"
 #include "framework/save/serializer.h"
+#include "framework/system_message/system_message.h"
 
 namespace Virelo {
 namespace {
@@ -28,12 +31,17 @@ constexpr auto kQuitWriteLimit = std::chrono::seconds(3);
 // A save written at once still waits for the threaded ones asked for before it, but not for ever.
 constexpr auto kOrderedWriteLimit = std::chrono::seconds(10);
 
+constexpr float kCannotSaveNoticeSeconds = 6.0f;
+
 struct State {
     std::unique_ptr<GlobalSave> save;
     bool initialized = false;
     bool loaded = false;
     bool saveRequired = false;
+    // The player was told that progress cannot be saved, and no save has succeeded since.
+    bool cannotSaveNoticed = false;
     std::unique_ptr<SaveWriter> writer;
+    Engine::Ref<SaveController::CallbackReceiver> receiver;
 };
 
 State& Current() {
@@ -75,12 +83,18 @@ void SaveController::Init(float autoSaveDelay, bool cleanSaveStart, float time) 
     holder->SetHidden(true);
     Engine::GameObject::DontDestroyOnLoad(holder);
     auto* receiver = holder->AddComponent<CallbackReceiver>();
+    state.receiver = receiver;
     state.writer = std::make_unique<SaveWriter>(Engine::World::Current().mainThreadQueue());
     static const bool quitStepAdded = [] {
         Engine::MainLoop::AddExitStep([] { FinishAtQuit(); });
         return true;
     }();
     (void)quitStepAdded;
+
+    if (Engine::PlatformResult writable = Engine::PlatformServices::CheckDataFolderWritable(); !writable) {
+        NoticeCannotSave(fmt::format("{} is not writable", Serializer::DataFolder().string()),
+                         writable.reason);
+    }
 
     if (time == -1.0f) time = Engine::Time::CurrentTime();
     if (cleanSaveStart) {
@@ -167,11 +181,35 @@ void SaveController::WriteRecord(const GlobalSave& save, const std::string& file
 void SaveController::OnWriteFinished(const Engine::PlatformResult& result, bool isGameSave) {
     if (!result) {
         Engine::Debug::LogErrorf("[Save Controller]: Game is not saved: {}", result.reason);
-        if (isGameSave) Current().saveRequired = true;
+        if (!isGameSave) return;
+        Current().saveRequired = true;
+        NoticeCannotSave(result.reason, {});
         return;
     }
     if (!result.warning.empty()) Engine::Debug::LogWarningf("[Save Controller]: {}", result.warning);
-    if (isGameSave) Engine::Debug::Log("[Save Controller]: Game is saved!");
+    if (!isGameSave) return;
+    Current().cannotSaveNoticed = false;
+    Engine::Debug::Log("[Save Controller]: Game is saved!");
+}
+
+void SaveController::NoticeCannotSave(const std::string& reason, const std::string& detail) {
+    State& state = Current();
+    // Once until a save succeeds again: a folder that stays unwritable must not raise a toast every save.
+    if (state.cannotSaveNoticed) return;
+    state.cannotSaveNoticed = true;
+    const std::string notice = fmt::format("Progress cannot be saved: {}", reason);
+    if (detail.empty()) {
+        Engine::Debug::LogWarningf("[Save Controller]: {}", notice);
+    } else {
+        Engine::Debug::LogWarningf("[Save Controller]: {} ({})", notice, detail);
+    }
+    if (SystemMessage::Instance() != nullptr) {
+        SystemMessage::ShowMessage(notice, kCannotSaveNoticeSeconds);
+        return;
+    }
+    // At start-up the overlay has not started yet: the notice waits for it.
+    if (CallbackReceiver* receiver = state.receiver.Get())
+        receiver->ShowWhenMessagesReady(notice, kCannotSaveNoticeSeconds);
 }
 
 bool SaveController::IsSaveLoaded() {

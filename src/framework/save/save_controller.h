@@ -6,6 +6,11 @@
 // A save flushes and encodes the record on the main thread, then writes the bytes on the writer thread
 // (or at once) by atomic replacement; "[Save Controller]: Game is saved!" is logged when the file is in
 // place, and a failed write is logged and asks for the next save again. Main thread only.
+//
+// The player is told when progress cannot be saved: a system message "Progress cannot be saved: <reason>"
+// (also logged as a warning) when the data folder cannot be written at start-up, and at a failed save of
+// the game after one that succeeded; never twice without a successful save between, so a folder that
+// stays unwritable does not raise a toast at every save.
 #pragma once
 
 #include <chrono>
@@ -71,6 +76,8 @@ private:
     static void WriteRecord(const GlobalSave& save, const std::string& fileName, bool useThread,
                             bool isGameSave);
     static void OnWriteFinished(const Engine::PlatformResult& result, bool isGameSave);
+    // The player reads "Progress cannot be saved: <reason>"; the log adds the detail.
+    static void NoticeCannotSave(const std::string& reason, const std::string& detail);
     static void StopWriter();
     static void FinishAtQuit();
 };

@@ -48,8 +48,9 @@ float SanitisedHealth(float health) {
     return std::min(health, std::numeric_limits<float>::max());
 }
 
+// The loader's own check: only what it would refuse is replaced.
 float SanitisedFireRate(float fireRate) {
-    return fireRate >= EnemyBehavior::kMinFireRate ? fireRate : EnemyBehavior::kMinFireRate;
+    return fireRate > 0.0f ? fireRate : EnemyBehavior::kMinFireRate;
 }
 
 // Rounded to tenths as the value labels are, half to even: 3.75 shows 3.8 and 3.65 shows 3.6.

@@ -5,9 +5,10 @@
 // pickups, stops strafing and firing, falls back 3 units over 2 s with a scream and is cleared.
 //
 // Records are sanitised on init: health below 1 (or NaN) becomes 1 and infinite health the largest float,
-// negative (or NaN) damage 0, and the fire rate is kept at 0.1 shots per second or more (NaN gives 0.1),
-// so a record can neither stall the fire routine nor fire on every frame. An enemy with gunId "none", or
-// whose gun cannot be had, is unarmed: it neither strafes nor fires, but takes hits, rams and dies.
+// negative (or NaN) damage 0, and a fire rate the content loader refuses (0 or less, NaN) becomes 0.1 shots
+// per second, so such a record cannot stall the fire routine; every other rate is kept as authored. An
+// enemy with gunId "none", or whose gun cannot be had, is unarmed: it neither strafes nor fires, but takes
+// hits, rams and dies.
 #pragma once
 
 #include <vector>
@@ -44,9 +45,9 @@ class EnemyBehavior : public OppositeMover,
                       public IWeaponPlacementReceiver {
     ENGINE_COMPONENT(EnemyBehavior, "Virelo.EnemyBehavior")
 public:
-    static constexpr float kMinFireRate = 0.1f;
-    static constexpr float kIdlePoll = 0.1f;    // seconds between looks for a target, and after a burst
-    static constexpr float kMinLegTime = 0.2f;  // seconds
+    static constexpr float kMinFireRate = 0.1f;  // for a rate the loader refuses
+    static constexpr float kIdlePoll = 0.1f;     // seconds between looks for a target, and after a burst
+    static constexpr float kMinLegTime = 0.2f;   // seconds
     static constexpr float kDamageTextWindow = 0.3f;
     static constexpr float kDeathFallDistance = 3.0f;
     static constexpr float kDeathFallDuration = 2.0f;
@@ -73,7 +74,7 @@ public:
     const EnemyLevelData& Data() const { return data_; }
     HealthBehavior* Health() const { return health_.Get(); }
     float Damage() const { return damage_; }
-    // The fire rate the routine waits by: the record's, kept at kMinFireRate or more.
+    // The fire rate the routine waits by: the record's, or kMinFireRate for one the loader refuses.
     float FireRate() const { return fireRate_; }
     GunBehavior* Gun() const { return gun_.Get(); }
     Engine::Transform* Target() const { return target_.Get(); }

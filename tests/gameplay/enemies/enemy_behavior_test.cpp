@@ -37,7 +37,7 @@ TEST_F(EnemyTest, InitSanitisesTheRecordAndFacesTheSquad) {
     constexpr float kBig = std::numeric_limits<float>::max();
     for (const Case& c :
          {Case{10, 3, 2, 10, 3, 2}, Case{0, -1, 0, 1, 0, 0.1f}, Case{kNaN, kNaN, kNaN, 1, 0, 0.1f},
-          Case{0.5f, 2, -3, 1, 2, 0.1f}, Case{kInf, 1, 0.05f, kBig, 1, 0.1f}}) {
+          Case{0.5f, 2, -3, 1, 2, 0.1f}, Case{kInf, 1, 0.05f, kBig, 1, 0.05f}}) {
         SCOPED_TRACE(testing::Message() << c.health << " " << c.damage << " " << c.fireRate);
         EnemyBehavior* enemy = Placed(Record(c.health, kRifle, c.fireRate, c.damage));
         EXPECT_EQ(enemy->Health()->MaxHealth(), c.wantHealth);
@@ -167,14 +167,24 @@ TEST_F(EnemyTest, TheFireRoutineWaitsWhileTheGameIsInactive) {
     EXPECT_EQ(LaunchLog::times.size(), 1u) << "the next poll, within a tenth of a second";
 }
 
-TEST_F(EnemyTest, AZeroFireRateKeepsFiringAtTheMinimumRate) {
-    EnemyBehavior* enemy = MakeEnemy();
-    enemy->burstChance = 0.0f;
-    enemy->Init(Record(10.0f, kRifle, 0.0f));
-    Engage(enemy);
-    StepSeconds(21.0);
-    ASSERT_EQ(LaunchLog::times.size(), 3u);
-    EXPECT_NEAR(LaunchLog::times[1] - LaunchLog::times[0], 10.1f, 0.02f);
+TEST_F(EnemyTest, ShotsComeAtTheAuthoredRateAndARateTheLoaderRefusesFiresAtTheMinimum) {
+    struct Case {
+        float fireRate;
+        float wantGap;  // one over the rate, then the tenth of a second between bursts
+    };
+    for (const Case& c :
+         {Case{0.05f, 20.1f}, Case{1.0f, 1.1f}, Case{0.0f, 10.1f}, Case{-1.0f, 10.1f}, Case{kNaN, 10.1f}}) {
+        SCOPED_TRACE(c.fireRate);
+        LaunchLog::times.clear();
+        EnemyBehavior* enemy = MakeEnemy();
+        enemy->burstChance = 0.0f;
+        enemy->Init(Record(10.0f, kRifle, c.fireRate));
+        Engage(enemy);
+        StepSeconds(c.wantGap + 0.5);
+        enemy->Clear();
+        ASSERT_EQ(LaunchLog::times.size(), 2u);
+        EXPECT_NEAR(LaunchLog::times[1] - LaunchLog::times[0], c.wantGap, 0.02f);
+    }
 }
 
 TEST_F(EnemyTest, AnAimedShotLeadsATargetWithARigidBody) {
