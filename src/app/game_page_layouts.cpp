@@ -110,7 +110,8 @@ void BuildGame(GameObject* root, bool debugKeysHint) {
     auto* game = MakePage<UIGame>("Game", root);
     GameObject* page = game->gameObject();
     game->inputHandler = DragArea(page);
-    game->levelNumberText = LevelCaption(page, {0.0f, -260.0f});
+    // Under the two counters of the top right corner, clear of both whatever the level's number.
+    game->levelNumberText = LevelCaption(page, {0.0f, -370.0f});
     CoinsPanel(page);
     // The run's reward points (the chest's reward flies here).
     CounterPanel(page, "Cash Panel", "icon_cash", CurrencyType::RewardPoints, -235.0f);

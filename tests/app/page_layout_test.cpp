@@ -1,5 +1,6 @@
-// The main menu keeps its order on every screen shape: the game's title stands above the level caption,
-// the two apart and both on the screen, on tall, reference-shaped and wide screens.
+// The pages keep their order on every screen shape (tall, reference-shaped and wide): on the main menu the
+// game's title stands above the level caption, the two apart and both on the screen; on the in-game page
+// the level caption stays clear of the counters and the pause button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
+#include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
 #include "screens/widgets/ui_level_number_text.h"
 
@@ -45,16 +47,24 @@ Box BoxOf(Engine::Component& component) {
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
 }
 
-class MainMenuLayoutTest : public GameStartTest, public ::testing::WithParamInterface<Screen> {};
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
 
-TEST_P(MainMenuLayoutTest, TheTitleStandsAboveTheLevelCaptionApartAndOnTheScreen) {
+class PageLayoutTest : public GameStartTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        tw().platform().screen->SetSize(GetParam().width, GetParam().height);
+        StartTheGame();
+        if (HasFatalFailure()) return;
+        StepSeconds(3.0);
+        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+        Engine::UiSystem::Refresh();  // the canvas takes the screen's size, as it does when drawn
+    }
+};
+
+TEST_P(PageLayoutTest, TheTitleStandsAboveTheLevelCaptionApartAndOnTheScreen) {
     const Screen screen = GetParam();
-    tw().platform().screen->SetSize(screen.width, screen.height);
-    StartTheGame();
-    if (HasFatalFailure()) return;
-    StepSeconds(3.0);
-    ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
-    Engine::UiSystem::Refresh();  // the canvas takes the screen's size, as it does when drawn
 
     Engine::GameObject* menu = UIController::FindPage<UIMainMenu>()->gameObject();
     auto* caption = menu->GetComponentInChildren<UILevelNumberText>();
@@ -76,7 +86,25 @@ TEST_P(MainMenuLayoutTest, TheTitleStandsAboveTheLevelCaptionApartAndOnTheScreen
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MainMenuLayoutTest,
+TEST_P(PageLayoutTest, TheInGameCaptionStaysClearOfTheCountersAndThePauseButton) {
+    Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+    StepSeconds(1.0);
+    ASSERT_TRUE(UIController::IsPageVisible<UIGame>());
+    Engine::UiSystem::Refresh();
+
+    UIGame* game = UIController::FindPage<UIGame>();
+    const Box caption = BoxOf(*game->levelNumberText);
+    for (const char* name : {"Coins Panel", "Cash Panel", "Pause Button"}) {
+        Engine::Transform* control = game->transform()->Find(name);
+        ASSERT_NE(control, nullptr) << name;
+        const auto corners = Engine::RectTransform::Of(control)->GetWorldCorners();
+        const Box box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+        EXPECT_FALSE(Overlap(caption, box)) << name << " " << ::testing::PrintToString(box) << ", caption "
+                                            << ::testing::PrintToString(caption);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PageLayoutTest,
                          ::testing::Values(Screen{1080, 2400}, Screen{1080, 1920}, Screen{540, 960},
                                            Screen{1280, 720}),
                          [](const auto& info) {
