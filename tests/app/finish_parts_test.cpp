@@ -168,7 +168,7 @@ glm::vec2 CentreOf(Engine::Transform* rect) {
     return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
 }
 
-TEST_F(FinishPartsTest, TheChestSwingsItsLidOpenAndItsRewardFliesToTheCounterAndIsPaidOnce) {
+TEST_F(FinishPartsTest, TheChestSwingsItsLidOpenPaysOnceAndItsRewardFliesToTheCounter) {
     const auto* stage = dynamic_cast<const BonusStageBehavior*>(Spawner().BonusStage());
     ASSERT_NE(stage, nullptr);
     ChestBehavior* chest = stage->chest.Get();
@@ -192,14 +192,16 @@ TEST_F(FinishPartsTest, TheChestSwingsItsLidOpenAndItsRewardFliesToTheCounterAnd
 
     // Closed all the way (past the first finish, which shakes it) until the second finish opens it.
     float widestBeforeOpening = 0.0f;
+    std::string amountBeforeOpening;
     for (int frame = 0; frame < 60 * 60 && !chest->IsOpened(); ++frame) {
         widestBeforeOpening = std::max(widestBeforeOpening, lidAngle());
+        amountBeforeOpening = counterText->text();
+        changes.clear();
         Step();
     }
     ASSERT_TRUE(chest->IsOpened());
     EXPECT_LT(widestBeforeOpening, 0.5f);
-    const std::string amountAtOpening = counterText->text();
-    changes.clear();
+    EXPECT_EQ(changes, std::vector<int>{chest->rewardAmount}) << "paid as the chest opens";
     Engine::Camera* camera = UIController::MainCamera();
     ASSERT_NE(camera, nullptr);
     const glm::vec2 chestOnScreen(camera->WorldToScreenPoint(chest->transform()->position()));
@@ -224,8 +226,8 @@ TEST_F(FinishPartsTest, TheChestSwingsItsLidOpenAndItsRewardFliesToTheCounterAnd
         EXPECT_LT(glm::distance(flight.first, chestOnScreen), apart * 0.25f) << "starts at the chest";
         EXPECT_LT(glm::distance(flight.second, counterOnScreen), apart * 0.1f) << "ends at the counter";
     }
-    EXPECT_EQ(changes, std::vector<int>{chest->rewardAmount}) << "paid once, when the cloud arrived";
-    EXPECT_EQ(counterText->text(), std::to_string(std::stoi(amountAtOpening) + chest->rewardAmount));
+    EXPECT_EQ(changes, std::vector<int>{chest->rewardAmount}) << "paid once";
+    EXPECT_EQ(counterText->text(), std::to_string(std::stoi(amountBeforeOpening) + chest->rewardAmount));
 
     StepSeconds(1.0);
     EXPECT_NEAR(lidAngle(), ChestBehavior::kLidOpenDegrees, 0.5f);

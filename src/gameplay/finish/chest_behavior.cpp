@@ -62,14 +62,14 @@ void ChestBehavior::SwingLid(float degrees, float duration) {
 }
 
 void ChestBehavior::SendReward() {
-    const CurrencyType currency = rewardCurrency;
-    const int amount = rewardAmount;
-    const auto pay = [currency, amount] { CurrencyController::Add(currency, amount); };
-    const std::string_view cloud = CurrencyTypeName(currency);
-    Engine::RectTransform* counter = GamePages::Installed().CurrencyCounter(currency);
+    // Paid at once: a cloud stopped before it lands (the scene unloaded, the game quit) never calls back,
+    // and the reward must not depend on the picture of it.
+    CurrencyController::Add(rewardCurrency, rewardAmount);
+    const std::string_view cloud = CurrencyTypeName(rewardCurrency);
+    Engine::RectTransform* counter = GamePages::Installed().CurrencyCounter(rewardCurrency);
     Engine::RectTransform* source = counter != nullptr ? RewardSource(*counter) : nullptr;
-    if (amount <= 0 || source == nullptr || FloatingCloud::FindCase(cloud) == nullptr) return pay();
-    FloatingCloud::Spawn(cloud, source, counter, std::min(amount, kMaxCloudIcons), "", pay);
+    if (rewardAmount <= 0 || source == nullptr || FloatingCloud::FindCase(cloud) == nullptr) return;
+    FloatingCloud::Spawn(cloud, source, counter, std::min(rewardAmount, kMaxCloudIcons), "", nullptr);
 }
 
 Engine::RectTransform* ChestBehavior::RewardSource(Engine::RectTransform& counter) {

@@ -2,11 +2,9 @@
 // second, paying its reward once per initialisation (the bonus stage's init closes it again). It rides
 // the road until it opens.
 //
-// Opening swings the lid back on its hinge and sends the reward as the currency's floating cloud, from
-// the chest's place on the screen to that currency's counter on the in-game page; the amount is added
-// when the first icon lands, as a cloud pays. The cloud always answers, so without a cloud kind, a counter
-// or a camera the amount is added at once. The payment holds no reference to the chest: a chest cleared
-// or destroyed while its cloud flies still pays.
+// Opening swings the lid back on its hinge, adds the reward at once and shows it flying as the currency's
+// floating cloud, from the chest's place on the screen to that currency's counter on the in-game page.
+// Without a cloud kind, a counter or a camera nothing flies; the reward is paid all the same.
 #pragma once
 
 #include <string_view>
