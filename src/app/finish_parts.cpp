@@ -20,6 +20,7 @@
 #include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/animator.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
@@ -143,6 +144,7 @@ ChestBehavior* AddChest(GameObject* stage, float z) {
     GameObject* object = Child(stage, "Chest", {0.0f, 0.0f, z});
     Shape(Child(object, "Chest Box", {0.0f, 0.6f, 0.0f}), ShapeKind::Box, glm::vec3(1.2f), "Chest",
           {0.95f, 0.78f, 0.20f, 1.0f});
+    object->AddComponent<Engine::BlobShadow>(glm::vec2(1.6f));
     auto* chest = object->AddComponent<ChestBehavior>();
     chest->animator = object->AddComponent<Engine::Animator>();
     Engine::ParticleSystem* money = Burst(object, {0.0f, 1.2f, 0.0f}, 20, {0.3f, 0.9f, 0.4f, 1.0f});
