@@ -53,10 +53,13 @@ public:
     // so a trigger sized by it is the size a capsule of that span would have.
     glm::vec3 BoundsCentre() const;
     glm::vec3 BoundsSize() const;
+    // Where the right hand holds the gun at rest, in the figure's space.
+    const glm::vec3& hand() const { return hand_; }
     // Where the right hand holds the gun, and how it is turned, in the figure's space under the pose.
     void GripPose(glm::vec3& position, glm::quat& rotation) const;
 
     void Emit(Engine::RenderFrame& frame) override;
+    bool ReceivesFrameHooks() const override { return false; }  // posed from outside
 
 private:
     struct Shape {

@@ -27,6 +27,7 @@ public:
     Color color = kDefaultColor;
 
     void Emit(RenderFrame& frame) override;
+    bool ReceivesFrameHooks() const override { return false; }
 };
 
 }  // namespace Engine
