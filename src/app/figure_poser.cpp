@@ -67,6 +67,13 @@ void FigurePoser::LateUpdate() {
 void FigurePoser::PlaceGrip(const FigureRenderer& f) {
     Engine::Transform* holder = grip.Get();
     if (holder == nullptr) return;
+    // Running only lifts the hands: the common case needs no matrices.
+    const FigurePose& pose = f.pose();
+    if (pose.recoil == 0.0f && pose.fall == 0.0f) {
+        holder->SetLocalPosition(f.hand() + glm::vec3(0.0f, pose.bob, 0.0f));
+        holder->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        return;
+    }
     glm::vec3 position;
     glm::quat rotation;
     f.GripPose(position, rotation);
