@@ -1,14 +1,18 @@
 // A software-rendered 540x960 frame of a road scene: 200 world shapes (boxes, capsules, spheres, a few
 // road strips) seen by a camera behind and above the squad, then 100 UI quads (a third textured). Reported:
 // time per frame for the whole draw (gather, paint, rasterise), time for the painting alone (triangles,
-// clipping, sorting), and allocations per frame (the frame should allocate nothing once warm).
+// clipping, sorting), and allocations per frame (the frame should allocate nothing once warm). Then a frame
+// of the game itself: the level with the most enemies, five seconds into a run from the menu's play, the
+// same moment redrawn each iteration (squad, road objects, shadows, world labels and the in-game page).
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "allocation_counter.h"
 
+#include "app/game_app.h"
 #include "engine/core/game_object.h"
+#include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/fake_screen.h"
@@ -19,7 +23,13 @@
 #include "engine/render/sdl_video.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/world_painter.h"
+#include "engine/text/text_service.h"
 #include "engine/time/clock.h"
+#include "engine/ui/ui_system.h"
+#include "gameplay/content/levels_database.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/level/level_controller.h"
+#include "gameplay/levels/level_data.h"
 
 namespace {
 
@@ -103,5 +113,57 @@ void BM_PaintWorldOnly(benchmark::State& state) {
     Engine::Graphics::Reset();
 }
 BENCHMARK(BM_PaintWorldOnly)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The level with the most enemies, so the frame shows figures as well as the squad.
+int MostEnemies(const Virelo::LevelsDatabase& database) {
+    int most = 0;
+    for (size_t i = 0; i < database.levels.size(); ++i) {
+        if (database.levels[i]->enemiesData.size() >
+            database.levels[static_cast<size_t>(most)]->enemiesData.size())
+            most = static_cast<int>(i);
+    }
+    return most;
+}
+
+void BM_SoftwareFrameOfARun(benchmark::State& state) {
+    SetUpProcess();
+    Engine::StartupStages::Run(Engine::StartupStage::Earliest);
+    auto video = Engine::SdlVideo::Start(Engine::SdlVideo::Driver::Offscreen);
+    if (video == nullptr || !Engine::TextService::Init().ok) {
+        state.SkipWithError("SDL video or the fonts did not start");
+        return;
+    }
+    {
+        Engine::World world(std::make_unique<Engine::ManualClock>(1.0 / 60.0));
+        Virelo::PrepareGameWorld(world);
+        Engine::Graphics::Install(Engine::SdlRenderBackend::Offscreen({540, 960}, KESTRUN_SPRITES_DIR));
+        Engine::UiSystem::InstallUiPass();
+        world.LoadSceneNow(0);
+        for (int i = 0; i < 240; ++i)
+            world.Step();  // the loading screen, then the game scene's menu
+        auto* levels = Virelo::LevelController::Instance();
+        if (levels == nullptr || levels->Database() == nullptr) {
+            state.SkipWithError("the game scene has no levels");
+            return;
+        }
+        const int level = MostEnemies(*levels->Database());
+        Virelo::GameController::SetStoredLevelIndex(level);
+        levels->LoadLevel(level);
+        Virelo::GameController::StartLevel();
+        for (int i = 0; i < 300; ++i)
+            world.Step();
+        Engine::Graphics::DrawFrame();  // warm: buffers reach their size
+        const long long before = BenchAllocations::count.load();
+        for (auto _ : state)
+            Engine::Graphics::DrawFrame();
+        state.counters["allocations_per_frame"] =
+            static_cast<double>(BenchAllocations::count.load() - before) /
+            static_cast<double>(state.iterations());
+        state.counters["level_number"] = level + 1;
+        Engine::Graphics::Reset();
+    }
+    Engine::StartupStages::Run(Engine::StartupStage::Earliest);
+}
+BENCHMARK(BM_SoftwareFrameOfARun)->Unit(benchmark::kMillisecond);
 
 }  // namespace
