@@ -34,6 +34,7 @@
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/squad/player_behavior.h"
+#include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
 
@@ -246,6 +247,35 @@ TEST_F(FiguresTest, AShotKicksTheGunBackAndItComesBackToTheHands) {
         kicked && std::any_of(kick, series.end(), [rest](float z) { return std::abs(z - rest) < 1e-4f; });
     EXPECT_TRUE(kicked) << "no shot moved the gun back";
     EXPECT_TRUE(returned) << "the gun did not come back to the hands";
+}
+
+TEST_F(FiguresTest, AGruntThatFellStandsAgainWhenItsBodyIsReusedOnTheNextRun) {
+    // The next level is the test level again, so the next run takes the fallen grunt from its pool.
+    LevelController::Instance()->database->levels[1] =
+        LevelController::Instance()->database->LoadLevel("content/levels/fixture_level.json");
+    Play();
+    SteerTo(kLeftLane);
+    Engine::GameObject* grunt = Enemy(0);
+    ASSERT_NE(grunt, nullptr);
+    const float standing = Local(grunt, Drawn(grunt), Part::Head).y;
+    for (int frame = 0; frame < 60 * 10 && !grunt->GetComponent<EnemyBehavior>()->IsDead(); ++frame)
+        Step();
+    ASSERT_TRUE(grunt->GetComponent<EnemyBehavior>()->IsDead());
+    SteerTo(0.0f);  // the bonus stage's crates stand in the side lanes
+    for (double waited = 0.0; waited < 40.0 && !UIController::IsPageVisible<UIComplete>(); waited += 0.25)
+        StepSeconds(0.25);
+    ASSERT_TRUE(UIController::IsPageVisible<UIComplete>()) << "the run was not won";
+    StepSeconds(1.0);
+    Tap(*UIController::FindPage<UIComplete>()->noThanksButton);
+    for (double waited = 0.0; waited < 3.0 && !UIController::IsPageVisible<UIMainMenu>(); waited += 0.25)
+        StepSeconds(0.25);
+    Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+    StepSeconds(0.5);
+
+    Engine::GameObject* again = Enemy(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, grunt) << "the pool made a new grunt; the reuse is not under test";
+    EXPECT_NEAR(Local(again, Drawn(again), Part::Head).y, standing, 0.05f) << "it lies as it fell";
 }
 
 // A moment staged on the test level: who it happens to, and the lane the squad is steered to for it.
