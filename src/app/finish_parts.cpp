@@ -21,6 +21,7 @@
 #include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/animator.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
@@ -161,6 +162,7 @@ ChestBehavior* AddChest(GameObject* stage, float z) {
           {0.95f, 0.78f, 0.20f, 1.0f});
     Shape(Child(lid, "Chest Lock", {0.0f, -kChestLidHeight / 2.0f, -lidWidth / 2.0f}), ShapeKind::Box,
           {0.22f, 0.3f, 0.06f}, "Chest Lock", {0.35f, 0.22f, 0.10f, 1.0f});
+    object->AddComponent<Engine::BlobShadow>(glm::vec2(1.6f));
     auto* chest = object->AddComponent<ChestBehavior>();
     chest->lidHinge = Engine::Ref<Engine::Transform>(hinge, hinge->transform());
     chest->animator = object->AddComponent<Engine::Animator>();

@@ -14,6 +14,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
@@ -140,6 +141,7 @@ Gate* AddGate(GameObject* root) {
     gate->gateVisuals = RefOf(visuals);
     gate->bouncableVisuals = RefOf(bounce);
     gate->gatePickUpParticle = PickupBurst(root, Color::White);
+    visuals->AddComponent<Engine::BlobShadow>(glm::vec2(kGateSize.x, kGateSize.z * 1.5f));
     return gate;
 }
 
@@ -184,6 +186,8 @@ Booster* AddBooster(GameObject* root, bool applyOnObstacleDestroyed) {
     booster->visuals = RefOf(visuals);
     booster->applyOnObstacleDestroyed = applyOnObstacleDestroyed;
     booster->pickUpParticle = PickupBurst(root, Color::White);
+    // On the visuals, so it shrinks away with them when the booster is taken.
+    visuals->AddComponent<Engine::BlobShadow>(glm::vec2(2.0f * kBoosterRadius));
     return booster;
 }
 

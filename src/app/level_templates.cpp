@@ -4,10 +4,12 @@
 #include "app/level_templates.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/figure_renderer.h"
 #include "app/finish_parts.h"
 #include "app/gate_parts.h"
 #include "app/obstacle_parts.h"
@@ -36,6 +38,7 @@ struct Look {
     std::string_view name;
     Role role;
     std::vector<Part> parts;
+    std::optional<FigureLook> figure = std::nullopt;  // people: a posed figure in place of shapes
 };
 
 constexpr Color kRoad{0.32f, 0.34f, 0.40f, 1.0f};
@@ -43,6 +46,11 @@ constexpr Color kWideRoad{0.28f, 0.30f, 0.36f, 1.0f};
 constexpr Color kGreen{0.20f, 0.80f, 0.35f, 0.6f};
 constexpr Color kBlue{0.25f, 0.55f, 0.95f, 0.6f};
 constexpr Color kGold{0.95f, 0.78f, 0.20f, 0.6f};
+// The squad wears blues and greens, the enemies reds, with dark helmets in place of faces. A figure's arm
+// span is 0.7 of its height x build / 1.6, so the builds keep the widths the capsules had.
+constexpr Color kSquadLegs{0.16f, 0.20f, 0.30f, 1.0f};
+constexpr Color kEnemyLegs{0.25f, 0.12f, 0.12f, 1.0f};
+constexpr Color kHelmet{0.22f, 0.20f, 0.22f, 1.0f};
 
 std::vector<Look> Looks() {
     return {
@@ -78,19 +86,23 @@ std::vector<Look> Looks() {
          {{ShapeKind::Box, {0, 1, 0}, {2.6f, 2, 0.6f}, {0.55f, 0.55f, 0.60f, 1}}}},
         {"Enemy Grunt",
          Role::Enemy,
-         {{ShapeKind::Capsule, {0, 0.9f, 0}, {0.7f, 1.8f, 0.7f}, {0.90f, 0.20f, 0.25f, 1}}}},
+         {},
+         FigureLook{1.8f, 0.9f, {0.90f, 0.20f, 0.25f, 1}, kHelmet, kEnemyLegs}},
         {"Enemy Brute",
          Role::Enemy,
-         {{ShapeKind::Capsule, {0, 1.3f, 0}, {1.2f, 2.6f, 1.2f}, {0.55f, 0.10f, 0.15f, 1}}}},
+         {},
+         FigureLook{2.6f, 1.05f, {0.55f, 0.10f, 0.15f, 1}, kHelmet, kEnemyLegs}},
         {"Finish Line", Role::Finish, {{ShapeKind::Box, {0, 0.05f, 0}, {5.6f, 0.1f, 1}, Color::White}}},
         {"Bonus Stage Stripes", Role::Finish, {}},
         {"Bonus Stage Towers", Role::Finish, {}},
         {"Character Soldier",
          Role::Humanoid,
-         {{ShapeKind::Capsule, {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f}, {0.20f, 0.45f, 0.85f, 1}}}},
+         {},
+         FigureLook{1.6f, 1.0f, {0.20f, 0.45f, 0.85f, 1}, FigureLook{}.skin, kSquadLegs}},
         {"Character Ranger",
          Role::Humanoid,
-         {{ShapeKind::Capsule, {0, 0.8f, 0}, {0.6f, 1.6f, 0.6f}, {0.20f, 0.70f, 0.55f, 1}}}},
+         {},
+         FigureLook{1.6f, 1.0f, {0.20f, 0.70f, 0.55f, 1}, FigureLook{}.skin, kSquadLegs}},
         {"Character Drone",
          Role::GunCharacter,
          {{ShapeKind::Sphere, {0, 1.2f, 0}, {0.7f, 0.4f, 0.7f}, {0.70f, 0.70f, 0.80f, 1}}}},
@@ -117,12 +129,20 @@ void Register(const Look& look) {
             SquadParts::AddCharacterBody(root, look.role == Role::Humanoid);
         if (look.role == Role::Gun) SquadParts::AddGun(root);
         const std::string name(look.name);
+        if (look.role == Role::Humanoid && look.figure) SquadParts::AddFigure(root, look.name, *look.figure);
+        if (look.role == Role::Enemy && look.figure) {
+            auto* figure = Engine::GameObject::Create(name + " Figure", root->transform())
+                               ->AddComponent<FigureRenderer>();
+            figure->Build(*look.figure);
+            figure->SetSharedMaterial(Engine::Material::Create(name));
+        }
         for (const Part& part : look.parts) {
             Engine::GameObject* shape = Engine::GameObject::Create(name + " Shape", root->transform());
             shape->transform()->SetLocalPosition(part.offset);
             auto* renderer = shape->AddComponent<Engine::ShapeRenderer>(part.kind, part.size);
             renderer->SetSharedMaterial(Engine::Material::Create(name, part.colour));
         }
+        if (look.role == Role::GunCharacter) SquadParts::AddGunCharacterLook(root);
         if (look.role == Role::Obstacle || look.role == Role::Enemy)
             ObstacleParts::Add(root, look.role == Role::Enemy);
         if (look.role == Role::Pickable) GateParts::Add(root, look.name);  // gathers the shapes made above

@@ -7,6 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "app/figure_poser.h"
+#include "app/figure_renderer.h"
 #include "app/healthbar_parts.h"
 #include "app/particle_templates.h"
 #include "app/ui_parts.h"
@@ -16,6 +18,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/animator.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/text/text_alignment.h"
@@ -40,22 +43,37 @@ constexpr glm::vec2 kTextSize{120.0f, 50.0f};
 constexpr int kFontSize = 40;
 constexpr float kTextLift = 0.6f;  // above the model's top
 constexpr const char* kDamageTextTemplate = "Damage Text";
+constexpr float kShadowMargin = 1.2f;  // a shadow a little wider than the model's footprint
 
 struct Model {
     Engine::Transform* visuals = nullptr;
-    Engine::ShapeRenderer* renderer = nullptr;
+    Engine::Renderer* renderer = nullptr;
+    FigureRenderer* figure = nullptr;
     glm::vec3 size{1.0f};
     glm::vec3 centre{0.0f};
 };
+
+// A figure's look is the figure alone: it moves under the visuals whole, and its box is the figure's.
+bool GatherFigure(Engine::GameObject* root, Model& model) {
+    auto* figure = root->GetComponentInChildren<FigureRenderer>(true);
+    if (figure == nullptr) return false;
+    figure->transform()->SetParent(model.visuals, false);
+    model.renderer = figure;
+    model.figure = figure;
+    model.size = figure->BoundsSize();
+    model.centre = figure->BoundsCentre();
+    return true;
+}
 
 // The look's shapes move under one "Visuals" child (at the root's origin, so they keep their places); the
 // box around them sizes the trigger.
 Model GatherModel(Engine::GameObject* root) {
     Model model;
-    const std::vector<Engine::ShapeRenderer*> shapes =
-        root->GetComponentsInChildren<Engine::ShapeRenderer>(true);
     Engine::GameObject* visuals = Engine::GameObject::Create("Visuals", root);
     model.visuals = visuals->transform();
+    if (GatherFigure(root, model)) return model;
+    const std::vector<Engine::ShapeRenderer*> shapes =
+        root->GetComponentsInChildren<Engine::ShapeRenderer>(true);
     if (shapes.empty()) return model;
     glm::vec3 low(0.0f);
     glm::vec3 high(0.0f);
@@ -117,6 +135,10 @@ Engine::Ref<Engine::Transform> RefOf(Engine::Transform* t) {
     return {t->gameObject(), t};
 }
 
+void AddShadow(Engine::GameObject* root, const Model& model) {
+    root->AddComponent<Engine::BlobShadow>(glm::vec2(model.size.x, model.size.z) * kShadowMargin);
+}
+
 }  // namespace
 
 void ObstacleParts::Add(Engine::GameObject* root, bool enemy) {
@@ -137,6 +159,8 @@ void ObstacleParts::AddObstacle(Engine::GameObject* root) {
     obstacle->animator = root->AddComponent<Engine::Animator>();
     obstacle->healthText = AddHealthText(root, model);
     obstacle->destructionParticle = AddPuff(root, model);
+    // On the visuals, so the shadow goes with the model when the obstacle's look is switched off.
+    AddShadow(model.visuals->gameObject(), model);
 }
 
 void ObstacleParts::AddEnemy(Engine::GameObject* root) {
@@ -156,9 +180,13 @@ void ObstacleParts::AddEnemy(Engine::GameObject* root) {
     enemy->enemyRenderer = model.renderer;
     enemy->enemyAnimationCallbackHandler =
         model.visuals->gameObject()->AddComponent<EnemyAnimationCallbackHandler>();
-    Engine::GameObject* holder = Engine::GameObject::Create("Gun holder", root);
+    // A figure holds the gun in its hands and takes it along as it is posed.
+    Engine::GameObject* holder =
+        Engine::GameObject::Create("Gun holder", model.figure != nullptr ? model.figure->gameObject() : root);
     holder->transform()->SetLocalPosition({0.3f, model.centre.y, 0.3f});
     enemy->gunHolder = RefOf(holder->transform());
+    if (model.figure != nullptr) FigurePoser::Attach(*model.figure, *animator, holder->transform());
+    AddShadow(root, model);
 }
 
 void ObstacleParts::AddEffects(ParticlesController& particles, FloatingTextController& texts) {

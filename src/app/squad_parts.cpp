@@ -5,15 +5,21 @@
 #include <algorithm>
 #include <string>
 
+#include "app/figure_poser.h"
+#include "app/figure_renderer.h"
 #include "app/healthbar_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/transform.h"
+#include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/animator.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/render/material.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "gameplay/characters/character_graphics_behavior.h"
 #include "gameplay/characters/gun_character_behavior.h"
 #include "gameplay/characters/health_behavior.h"
 #include "gameplay/characters/humanoid_character_behavior.h"
@@ -30,6 +36,7 @@ constexpr float kSlotSpacingX = 0.8f;
 constexpr float kSlotSpacingZ = 0.7f;
 constexpr glm::vec3 kDetectorCentre{0.0f, 1.0f, 6.5f};
 constexpr glm::vec3 kDetectorSize{6.0f, 2.0f, 11.0f};
+constexpr glm::vec2 kCharacterShadow{0.75f, 0.6f};
 
 Engine::Ref<Engine::Transform> TransformOf(Engine::GameObject* object) {
     return {object, object->transform()};
@@ -53,6 +60,36 @@ void SquadParts::AddCharacterBody(Engine::GameObject* root, bool humanoid) {
     Engine::GameObject* holder = Engine::GameObject::Create("Gun holder", root);
     holder->transform()->SetLocalPosition({0.3f, 1.0f, 0.3f});
     character->gunHolder = TransformOf(holder);
+}
+
+void SquadParts::AddFigure(Engine::GameObject* root, std::string_view name, const FigureLook& look) {
+    auto* humanoid = root->GetComponent<HumanoidCharacterBehavior>();
+    if (humanoid == nullptr) {
+        Engine::Debug::LogErrorf("[SquadParts] {} has no humanoid body for its figure", name);
+        return;
+    }
+    Engine::GameObject* model = Engine::GameObject::Create("Model", root);
+    auto* figure = model->AddComponent<FigureRenderer>();
+    figure->Build(look);
+    figure->SetSharedMaterial(Engine::Material::Create(std::string(name)));
+    auto* animator = model->AddComponent<Engine::Animator>();
+    animator->AddLayer("Base");
+    animator->AddLayer("Upper body");
+    // On the model, so a shot's shift moves the figure and its gun, not the character its squad places.
+    auto* graphics = model->AddComponent<CharacterGraphicsBehavior>();
+    graphics->animator = animator;
+    graphics->characterRenderer = figure;
+    humanoid->characterGraphicsBehavior = graphics;
+    Engine::Transform* holder = humanoid->gunHolder.Get();
+    if (holder != nullptr) holder->SetParent(model->transform(), false);
+    FigurePoser::Attach(*figure, *animator, holder);
+    root->AddComponent<Engine::BlobShadow>(kCharacterShadow);
+}
+
+void SquadParts::AddGunCharacterLook(Engine::GameObject* root) {
+    if (auto* character = root->GetComponent<GunCharacterBehavior>())
+        character->animator = root->AddComponent<Engine::Animator>();
+    root->AddComponent<Engine::BlobShadow>(kCharacterShadow);
 }
 
 void SquadParts::AddGun(Engine::GameObject* root) {

@@ -6,9 +6,12 @@ namespace Engine {
 class GameObject;
 }
 
+#include <string_view>
+
 namespace Virelo {
 
 class PlayerBehavior;
+struct FigureLook;
 
 class SquadParts {
 public:
@@ -19,6 +22,12 @@ public:
 
     // Health, a trigger body, a gun holder and the character component, on a character template's root.
     static void AddCharacterBody(Engine::GameObject* root, bool humanoid);
+    // A humanoid's look, once its body is made: the figure in a "Model" child that carries its animator,
+    // its graphics (the hit flash on the figure's own material copy) and its poser, the gun holder moved
+    // into the figure's hands, and a blob shadow under it.
+    static void AddFigure(Engine::GameObject* root, std::string_view name, const FigureLook& look);
+    // A gun character's animator and shadow, once its body and shapes are made.
+    static void AddGunCharacterLook(Engine::GameObject* root);
     // The gun component with its shoot point, on a gun template's root.
     static void AddGun(Engine::GameObject* root);
     static void RegisterBullet();

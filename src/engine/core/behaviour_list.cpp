@@ -12,7 +12,7 @@ bool BehaviourList::RunsBefore(const Component* a, const Component* b) {
 }
 
 void BehaviourList::Add(Component* component) {
-    if (component->updateIndex_ != -1) return;
+    if (component->updateIndex_ != -1 || !component->ReceivesFrameHooks()) return;
     component->updateIndex_ = -2;  // pending
     pending_.push_back(component);
 }

@@ -1,6 +1,7 @@
-// The live components that receive the per-frame hooks, kept in execution order (order, then creation
-// serial) in one contiguous array so a pass is a tight loop. Removal during a pass leaves a hole (null);
-// additions wait in a pending list. Both are folded in by Compact(), which runs between passes.
+// The live components that receive the per-frame hooks (those that ask for none are never added), kept in
+// execution order (order, then creation serial) in one contiguous array so a pass is a tight loop. Removal
+// during a pass leaves a hole (null); additions wait in a pending list. Both are folded in by Compact(),
+// which runs between passes.
 #pragma once
 
 #include <cstddef>

@@ -50,6 +50,9 @@ public:
     virtual std::string_view ClassName() const { return "Component"; }
     virtual std::string_view FullClassName() const { return "Engine.Component"; }
     virtual int ExecutionOrder() const { return 0; }
+    // False for a kind with no FixedUpdate, Update or LateUpdate (a renderer that only draws): it then
+    // stays out of the per-frame passes, so many of them cost a frame nothing. Its other hooks still run.
+    virtual bool ReceivesFrameHooks() const { return true; }
     // "[ClassName]", the prefix of this component's log lines.
     std::string Tag() const;
 

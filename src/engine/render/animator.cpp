@@ -41,6 +41,7 @@ Animator::Parameter* Animator::Find(std::string_view name) {
 }
 
 void Animator::Write(std::string_view name, AnimatorParameterType type, float value) {
+    ++version_;
     if (Parameter* existing = Find(name)) {
         if (existing->type != type) {
             Debug::LogWarningf("{} Parameter '{}' is a {}, not a {}", Tag(), name, TypeName(existing->type),

@@ -4,9 +4,11 @@
 // another type is refused with a warning (a misspelt or mistyped parameter is a bug worth hearing about).
 // Reading a parameter that was never written gives false / 0. Triggers stay set until reset, since no
 // transition consumes them. Layer 0, "Base Layer", always exists at weight 1. Parameters and layers are
-// few, so they live in small vectors searched by name.
+// few, so they live in small vectors searched by name. Every parameter write bumps version(), so a reader
+// that polls each frame (a poser) can skip the name searches while nothing was written.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,7 @@ public:
     bool GetTrigger(std::string_view name) const;
     std::optional<AnimatorParameterType> ParameterType(std::string_view name) const;
     int parameterCount() const { return static_cast<int>(parameters_.size()); }
+    uint32_t version() const { return version_; }
 
     // Adds a layer (weight 0) and returns its index; an existing name returns the existing index.
     int AddLayer(std::string name);
@@ -71,6 +74,7 @@ private:
     std::vector<Parameter> parameters_;
     std::vector<Layer> layers_;
     std::string overrideClip_;
+    uint32_t version_ = 0;
 };
 
 }  // namespace Engine

@@ -19,7 +19,8 @@ namespace Engine {
 
 class UiDrawList;
 
-enum class ShapeKind { Box, Capsule, Sphere, Quad, RoadStrip };
+// RoadStrip and GroundDisc lie flat on the ground and are drawn as the ground layer, beneath what stands.
+enum class ShapeKind { Box, Capsule, Sphere, Quad, RoadStrip, GroundDisc };
 
 // One directional light plus ambient: a face gets colour x (ambient + diffuse x max(0, n . -direction)).
 struct Lighting {

@@ -96,6 +96,20 @@ std::vector<MeshTriangle> BuildFlat(bool ground) {
             {at(-0.5f, -0.5f), at(0.5f, 0.5f), at(0.5f, -0.5f)}};
 }
 
+// A disc of diameter 1 in the XZ plane, fanned from its centre.
+std::vector<MeshTriangle> BuildGroundDisc() {
+    std::vector<MeshTriangle> out;
+    const MeshVertex centre{glm::vec3(0.0f), 0.0f};
+    for (int segment = 0; segment < kSegments; ++segment) {
+        auto rim = [](int s) {
+            const float around = 2.0f * Mathf::PI * static_cast<float>(s) / kSegments;
+            return MeshVertex{{0.5f * std::cos(around), 0.0f, 0.5f * std::sin(around)}, 0.0f};
+        };
+        out.push_back({centre, rim(segment), rim(segment + 1)});
+    }
+    return out;
+}
+
 }  // namespace
 
 const std::vector<MeshTriangle>& ShapeMesh::For(ShapeKind kind) {
@@ -104,6 +118,7 @@ const std::vector<MeshTriangle>& ShapeMesh::For(ShapeKind kind) {
     static const std::vector<MeshTriangle> capsule = BuildSphere(true);
     static const std::vector<MeshTriangle> quad = BuildFlat(false);
     static const std::vector<MeshTriangle> road = BuildFlat(true);
+    static const std::vector<MeshTriangle> disc = BuildGroundDisc();
     switch (kind) {
         case ShapeKind::Box:
             return box;
@@ -115,6 +130,8 @@ const std::vector<MeshTriangle>& ShapeMesh::For(ShapeKind kind) {
             return quad;
         case ShapeKind::RoadStrip:
             return road;
+        case ShapeKind::GroundDisc:
+            return disc;
     }
     return box;
 }

@@ -79,7 +79,7 @@ void WorldPainter::PaintShape(const CameraView& view, const ShapeDraw& shape, co
         (shape.size.x < 0.0f ? 1 : 0) + (shape.size.y < 0.0f ? 1 : 0) + (shape.size.z < 0.0f ? 1 : 0);
     const bool mirrored = (glm::determinant(glm::mat3(modelView)) < 0.0f) != (negativeAxes % 2 == 1);
     const bool closed = ShapeMesh::IsClosed(shape.kind);
-    const uint32_t layer = shape.kind == ShapeKind::RoadStrip ? kGroundLayer : kSolidLayer;
+    const uint32_t layer = ShapeMesh::IsGround(shape.kind) ? kGroundLayer : kSolidLayer;
     const float groundHeight = shape.localToWorld[3].y;
     const glm::vec4 base = ToVec(shape.color);
     const glm::vec4 emission = ToVec(shape.emission);

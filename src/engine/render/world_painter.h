@@ -8,9 +8,10 @@
 // project to pixels. Sprites become two textured camera-facing triangles, trails a ribbon of
 // camera-facing quads fading towards the tail.
 //
-// Order: road strips first, as their own layer, so the road never covers what stands on it; then every
-// other triangle far to near by the mean view depth of its uncut triangle (pieces of one cut triangle stay
-// together), ties by emission order so pictures are repeatable. Consecutive triangles with the same
+// Order: ground shapes (road strips, ground discs) first, as their own layer, lowest first, so the road
+// never covers what stands on it; then every other triangle far to near by the mean view depth of its
+// uncut triangle (pieces of one cut triangle stay together), ties by emission order so pictures are
+// repeatable. Consecutive triangles with the same
 // texture form one batch. Buffers are members reused frame to frame.
 #pragma once
 

@@ -33,6 +33,11 @@ void CharacterGraphicsBehavior::OnDestroy() {
 
 void CharacterGraphicsBehavior::ResetLook() {
     SetLayerWeights(1.0f);
+    // A reused body stands up again: nothing consumes the dying trigger while it lies dead.
+    if (Engine::Animator* a = animator.Get()) {
+        a->ResetTrigger("Dying");
+        a->ResetTrigger("Impact");
+    }
     Engine::Renderer* renderer = characterRenderer.Get();
     if (renderer == nullptr) return;
     Engine::Material* material = renderer->material();

@@ -179,6 +179,29 @@ TEST_F(LifecycleTest, DisableDeactivateAndDestroyRunTheirHooksOnce) {
     EXPECT_EQ(tw.world().ObjectCount(), 0u);
 }
 
+class HooklessRecorder : public Recorder {
+    ENGINE_COMPONENT(HooklessRecorder, "EngineTest.HooklessRecorder")
+public:
+    using Recorder::Recorder;
+    bool ReceivesFrameHooks() const override { return false; }
+};
+
+TEST_F(LifecycleTest, AComponentThatAsksForNoFrameHooksStillStartsTogglesAndIsDestroyed) {
+    auto* object = GameObject::Create("Object");
+    auto* quiet = object->AddComponent<HooklessRecorder>(&journal, "Q");
+    tw.Step(2);
+    EXPECT_THAT(journal, ElementsAre("Q.Awake", "Q.OnEnable", "Q.Start"));
+
+    journal.clear();
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    tw.Step();
+    Engine::Object::Destroy(object);
+    tw.Step();
+    EXPECT_THAT(journal, ElementsAre("Q.OnDisable", "Q.OnEnable", "Q.OnDisable", "Q.OnDestroy"));
+    EXPECT_EQ(tw.world().LiveBehaviourCount(), 0u);
+}
+
 // Runs a callback from OnEnable or OnDisable, after noting the hook.
 class Toggler : public Recorder {
     ENGINE_COMPONENT(Toggler, "EngineTest.Toggler")

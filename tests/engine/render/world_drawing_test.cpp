@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/render/blob_shadow.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/trail_renderer.h"
@@ -110,6 +111,33 @@ TEST_F(WorldDrawing, MarkingsOnTheRoadDrawOverItWhereverTheyLieAlongIt) {
     EXPECT_EQ(PixelAtScreenPoint(camera->WorldToScreenPoint({0.0f, 0.01f, 2.0f})), Bytes(red));
     EXPECT_EQ(PixelAtScreenPoint(camera->WorldToScreenPoint({0.0f, 0.01f, 25.0f})), Bytes(blue));
     EXPECT_EQ(PixelAtScreenPoint(camera->WorldToScreenPoint({0.0f, 0.0f, 10.0f})), Bytes(grey));
+}
+
+TEST_F(WorldDrawing, ABlobShadowDarkensTheGroundUnderItsObjectBeneathWhatStandsAndGoesWhereItGoes) {
+    auto* camera = MakeCamera({0.0f, 3.0f, -5.0f}, {20.0f, 0.0f, 0.0f});
+    MakeShape(ShapeKind::RoadStrip, {0.0f, 0.0f, 15.0f}, {6.0f, 0.0f, 40.0f}, grey);
+    // A lifted thing: its shadow still lies on the road, not in the air at its height.
+    auto* lifted = Engine::GameObject::Create("Lifted");
+    lifted->transform()->SetPosition({1.0f, 1.0f, 8.0f});
+    lifted->AddComponent<Engine::BlobShadow>(glm::vec2(1.2f));
+    // A crate standing on its own shadow covers it, though the shadow's disc reaches nearer the camera.
+    auto* crate = MakeShape(ShapeKind::Box, {-1.5f, 0.25f, 8.0f}, glm::vec3(0.5f), red);
+    crate->gameObject()->AddComponent<Engine::BlobShadow>(glm::vec2(2.0f));
+    Step();
+
+    const auto at = [&](glm::vec3 world) { return PixelAtScreenPoint(camera->WorldToScreenPoint(world)); };
+    const Rgba shaded = at({1.0f, 0.0f, 8.0f});
+    EXPECT_LT(shaded[0], Bytes(grey)[0]) << "darker than the road";
+    EXPECT_GT(shaded[0], 20) << "translucent: the road shows through";
+    EXPECT_EQ(at({1.0f, 0.0f, 8.0f + 1.0f}), Bytes(grey)) << "only under the object";
+    EXPECT_EQ(at({-1.5f, 0.25f, 7.75f}), Bytes(red));
+    EXPECT_LT(at({-1.5f, 0.0f, 7.4f})[0], Bytes(grey)[0]) << "the crate's shadow shows around it";
+    EXPECT_LT(at({-2.2f, 0.0f, 8.0f})[0], Bytes(grey)[0]);
+
+    lifted->transform()->SetPosition({-1.0f, 1.0f, 14.0f});
+    Step();
+    EXPECT_EQ(at({1.0f, 0.0f, 8.0f}), Bytes(grey)) << "the shadow left with its object";
+    EXPECT_LT(at({-1.0f, 0.0f, 14.0f})[0], Bytes(grey)[0]);
 }
 
 TEST_F(WorldDrawing, FacesAreShadedByTheLight) {
