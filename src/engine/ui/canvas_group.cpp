@@ -6,8 +6,14 @@
 namespace Engine {
 
 bool CanvasGroup::AllowsInteraction(const GameObject* object) {
-    // Asked by every selectable every frame: walks the components in place rather than collecting them.
-    for (const Transform* t = object->transform(); t != nullptr; t = t->parent()) {
+    // Asked by every selectable every frame: a UI object names its group in its parts, so only plain
+    // objects have their components walked (in place rather than collected).
+    for (Transform* t = object->transform(); t != nullptr; t = t->parent()) {
+        if (const RectTransform* rect = RectTransform::Of(t)) {
+            const CanvasGroup* group = rect->parts().group;
+            if (group != nullptr && group->isActiveAndEnabled() && !group->interactable) return false;
+            continue;
+        }
         for (const auto& component : t->gameObject()->components()) {
             const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
             if (group != nullptr && group->isActiveAndEnabled() && !group->interactable) return false;
