@@ -44,8 +44,6 @@ namespace {
 using Part = FigureRenderer::Part;
 using Staging = std::function<void(LevelData&)>;
 
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
 constexpr float kLeftLane = -1.35f;
 
 glm::vec3 At(const glm::mat4& m) {
@@ -66,12 +64,8 @@ public:
 
 protected:
     void SetUp() override {
-        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
-        tw().platform().random->Seed(20240611u);
-        StartTheGame();
+        StartAtTheMenu();
         if (HasFatalFailure()) return;
-        StepSeconds(3.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     }
 
     // The test level, changed by the staging, stands in for the first level; the play button starts it.
@@ -97,17 +91,7 @@ protected:
     }
 
     // A finger dragging the squad to a lane.
-    void SteerTo(float lane) {
-        const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
-        const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
-        const float by = (lane - PlayerBehavior::Instance()->SquadX()) / sensitivity * kScreenWidth;
-        Engine::Input::InjectPointerDown(centre);
-        Step();
-        Engine::Input::InjectPointerMove(centre + glm::vec2(by, 0.0f));
-        Step();
-        Engine::Input::InjectPointerUp(centre + glm::vec2(by, 0.0f));
-        Step();
-    }
+    void SteerTo(float lane) { SteerBy(lane - PlayerBehavior::Instance()->SquadX()); }
 
     static Engine::GameObject* Obstacle() {
         const auto& obstacles = LevelController::Instance()->Spawner().Obstacles();

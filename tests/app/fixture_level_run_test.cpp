@@ -32,20 +32,14 @@
 namespace Virelo {
 namespace {
 
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
 constexpr int kChestReward = 100;
 constexpr int kMoneyGateReward = 20;
 
 class FixtureLevelRunTest : public GameStartTest, public ::testing::WithParamInterface<MovementModeType> {
 protected:
     void SetUp() override {
-        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
-        tw().platform().random->Seed(20240611u);
-        StartTheGame();
+        StartAtTheMenu();
         if (HasFatalFailure()) return;
-        StepSeconds(3.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
 
         // The test level stands in for the first level of the play order, in the mode under test.
         LevelController* levels = LevelController::Instance();
@@ -75,13 +69,11 @@ TEST_P(FixtureLevelRunTest, TheScriptedDragsWinTheLevelAndTheAdvancedLevelReache
     ASSERT_TRUE(UIController::IsPageVisible<UIGame>());
 
     // Into the left lane, where the money gate, the crate and the grunt stand.
-    const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
-    const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
-    const float toLane = -1.35f / sensitivity * kScreenWidth;
-    Drag(centre, centre + glm::vec2(toLane, 0.0f));
+    constexpr float kLeftLane = -1.35f;
+    SteerBy(kLeftLane);
     const PlayerBehavior* squad = PlayerBehavior::Instance();
     ASSERT_NE(squad, nullptr);
-    EXPECT_NEAR(squad->SquadX(), -1.35f, 1e-3f);
+    EXPECT_NEAR(squad->SquadX(), kLeftLane, 1e-3f);
 
     // Once the lane is clear, back to the middle: the bonus stage's crates stand in the side lanes.
     LevelSpawner& spawner = LevelController::Instance()->Spawner();
@@ -93,7 +85,7 @@ TEST_P(FixtureLevelRunTest, TheScriptedDragsWinTheLevelAndTheAdvancedLevelReache
         StepSeconds(0.25);
     ASSERT_TRUE(laneClear()) << "the crate and the grunt still stand";
     EXPECT_EQ(LevelController::Stage(), 1) << "still before the finish";
-    Drag(centre, centre - glm::vec2(toLane, 0.0f));
+    SteerBy(-kLeftLane);
     EXPECT_NEAR(squad->SquadX(), 0.0f, 1e-3f);
 
     StepUntilVisible<UIComplete>(40.0);

@@ -5,24 +5,46 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "app/game_app.h"
 #include "engine/core/component.h"
 #include "engine/input/input.h"
+#include "engine/platform/fake_screen.h"
+#include "engine/platform/xoshiro_random.h"
 #include "engine/text/text_service.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
+#include "gameplay/movement/input_handler.h"
+#include "screens/pages/ui_game.h"
+#include "screens/pages/ui_main_menu.h"
 #include "support/test_world.h"
 
 namespace Virelo {
 
 class GameStartTest : public EngineTest::WorldTest {
 protected:
+    // The phone screen the played tests imitate.
+    static constexpr int kScreenWidth = 1080;
+    static constexpr int kScreenHeight = 1920;
+    static constexpr uint32_t kSeed = 20240611u;
+
     void StartTheGame(const GameWorldOptions& options = {}) {
         ASSERT_TRUE(Engine::TextService::Init().ok);
         PrepareGameWorld(tw().world(), options);
         tw().world().LoadSceneNow(0);
+    }
+
+    // The game started on the phone screen with a fixed seed, past the loading screen to the main menu.
+    void StartAtTheMenu(uint32_t seed = kSeed, const GameWorldOptions& options = {}) {
+        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
+        tw().platform().random->Seed(seed);
+        StartTheGame(options);
+        if (::testing::Test::HasFatalFailure()) return;
+        StepSeconds(3.0);
+        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     }
 
     // A press, one move and a release, as a finger dragging across the screen.
@@ -33,6 +55,13 @@ protected:
         Step();
         Engine::Input::InjectPointerUp(to);
         Step();
+    }
+
+    // A drag from the screen's middle that moves the squad by dx road units across the road.
+    void SteerBy(float dx) {
+        const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
+        const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
+        Drag(centre, centre + glm::vec2(dx / sensitivity * kScreenWidth, 0.0f));
     }
 
     // A press and a release in the middle of a UI object's rectangle on the screen, as a finger taps.

@@ -21,16 +21,9 @@ namespace Virelo {
 
 class LevelPlayTest : public GameStartTest {
 protected:
-    static constexpr int kScreenWidth = 1080;
-    static constexpr int kScreenHeight = 1920;
-
     void SetUp() override {
-        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
-        tw().platform().random->Seed(20240611u);
-        StartTheGame();
+        StartAtTheMenu();
         if (HasFatalFailure()) return;
-        StepSeconds(3.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     }
 
     // The level at the play order's index, loaded as the first and started through the menu's button.
@@ -42,13 +35,6 @@ protected:
         ASSERT_EQ(levels->LoadLevel(0), LevelLoadResult::Loaded);
         Tap(*UIController::FindPage<UIMainMenu>()->playButton);
         ASSERT_TRUE(GameController::IsGameActive());
-    }
-
-    // A drag from the screen's middle that moves the squad by dx along the road.
-    void SteerBy(float dx) {
-        const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
-        const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
-        Drag(centre, centre + glm::vec2(dx / sensitivity * kScreenWidth, 0.0f));
     }
 
     // Steps a frame at a time until the condition holds or the time runs out; says whether it held.

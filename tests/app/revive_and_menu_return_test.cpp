@@ -22,8 +22,6 @@
 namespace Virelo {
 namespace {
 
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
 // Level 1: crates of 5 health at x -1.5 and 1.5, z 40, and one of 8 in the middle at z 60. A character
 // has 10 health and shoots what stands in front of it, so it rams the left crate whole only by steering
 // into it at the last moment, and then, at 5 health, cannot survive the middle one if it comes back late.
@@ -34,24 +32,13 @@ constexpr float kLeftCrateX = -1.5f;
 class ReviveAndMenuReturnTest : public GameStartTest {
 protected:
     void SetUp() override {
-        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
-        tw().platform().random->Seed(20240611u);
-        StartTheGame();
+        StartAtTheMenu();
         if (HasFatalFailure()) return;
-        StepSeconds(3.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     }
 
     void TapPlay() {
         Tap(*UIController::FindPage<UIMainMenu>()->playButton);
         StepSeconds(0.5);
-    }
-
-    // Steers the squad sideways by byX road units with a drag across the screen.
-    void Steer(float byX) {
-        const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
-        const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
-        Drag(centre, centre + glm::vec2(byX / sensitivity * kScreenWidth, 0.0f));
     }
 
     void RunUntilZ(float z) {
@@ -64,9 +51,9 @@ protected:
     bool LoseToTheCrates() {
         if (PlayerBehavior::Instance() == nullptr) return false;
         RunUntilZ(kIntoTheLeftCrateZ);
-        Steer(kLeftCrateX);
+        SteerBy(kLeftCrateX);
         RunUntilZ(kBackToTheMiddleZ);
-        Steer(-kLeftCrateX);
+        SteerBy(-kLeftCrateX);
         StepUntilVisible<UIGameOver>(5.0);
         return UIController::IsPageVisible<UIGameOver>();
     }

@@ -32,8 +32,6 @@
 namespace Virelo {
 namespace {
 
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
 constexpr int kLevelSevenIndex = 6;
 constexpr float kPastTheGateZ = 22.0f;  // the gate stands at z 20
 constexpr float kCrateX = -1.5f;
@@ -52,12 +50,8 @@ void PrintTo(const Approach& approach, std::ostream* out) {
 class RidingBoosterRunTest : public GameStartTest, public ::testing::WithParamInterface<Approach> {
 protected:
     void SetUp() override {
-        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
-        tw().platform().random->Seed(11u);
-        StartTheGame();
+        StartAtTheMenu(11u);
         if (HasFatalFailure()) return;
-        StepSeconds(3.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
         GameController::SetStoredLevelIndex(kLevelSevenIndex);
         UpgradesController::GetUpgrade(Upgrades::UpgradeType::Damage)
             ->SetUpgradeLevel(GetParam().damageLevel);
@@ -92,9 +86,7 @@ TEST_P(RidingBoosterRunTest, TheSoldierOnTheCrateJoinsAndTheCratesNumberGoesWith
         Step();
     ASSERT_EQ(squad->Characters().size(), 3u) << "the centre gate's two rangers joined";
     const size_t soldiersBefore = Soldiers(*squad);
-    const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
-    const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
-    Drag(centre, centre + glm::vec2(kCrateX / sensitivity * kScreenWidth, 0.0f));
+    SteerBy(kCrateX);
     ASSERT_NEAR(squad->SquadX(), kCrateX, 1e-3f);
 
     for (int frame = 0; frame < kFramesToTheCrate && crate->CurrentHealth() > 0.0f; ++frame)
