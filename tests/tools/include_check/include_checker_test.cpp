@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/temporary_folder.h"
+#include "include_check/include_graph.h"
 #include "include_check/module_cycles.h"
 
 namespace IncludeCheck {
