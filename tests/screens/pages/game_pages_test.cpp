@@ -139,6 +139,21 @@ TEST_F(GamePagesTest, TheGameOverButtonsReviveOrGoBackToTheMenu) {
     EXPECT_TRUE(Shown<UIMainMenu>());
 }
 
+TEST_F(GamePagesTest, TheInGameCaptionHidesWithItsPageAndShowsAgainWithTheNextRun) {
+    const Engine::Text* caption = game_->levelNumberText->LevelText();
+    menu_->playButton->onClick.Invoke();
+    GameController::FailLevel();
+    StepSeconds(UIGame::kFadeDuration + 0.05);
+    EXPECT_FALSE(caption->enabled()) << "left over the game-over page";
+    gameOver_->noThanksButton->onClick.Invoke();
+    StepSeconds(UIGameOver::kFadeDuration + 0.05);
+    ASSERT_TRUE(Shown<UIMainMenu>());
+
+    menu_->playButton->onClick.Invoke();
+    ASSERT_TRUE(Shown<UIGame>());
+    EXPECT_TRUE(caption->enabled()) << "the next run has no level caption";
+}
+
 class PageSoundTest : public ScreensTest {
 protected:
     GameplayTest::ListeningBackend listening_;
