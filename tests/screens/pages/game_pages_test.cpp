@@ -48,6 +48,24 @@ TEST_F(GamePagesTest, TheDragInputIsTheInGamePagesOwn) {
     EXPECT_EQ(pages.GameInputHandler(), input);
 }
 
+TEST_F(GamePagesTest, AValueThatNamesNoPageIsLoggedAndReachesNoPage) {
+    Virelo::IGamePages& pages = Virelo::GamePages::Installed();
+    const auto unknown = static_cast<Virelo::GamePage>(9);
+    pages.Open(unknown);
+    EXPECT_FALSE(Shown<UIPauseMenu>());
+
+    GameController::StartLevel();
+    GameController::PauseGame();
+    ASSERT_TRUE(Shown<UIPauseMenu>());
+    EXPECT_FALSE(pages.IsVisible(unknown));
+    bool hidden = false;
+    pages.Close(unknown, [&] { hidden = true; });
+    pages.CloseAtOnce(unknown);
+    EXPECT_TRUE(Shown<UIPauseMenu>());
+    EXPECT_FALSE(hidden);
+    EXPECT_EQ(LinesWith(log(), "[ScreensGamePages] There is no page 9; ignored"), 4u);
+}
+
 TEST_F(GamePagesTest, TheGameOverPageOpensOnceTheDisplayHasFaded) {
     GameController::StartLevel();
     GameController::FailLevel();
