@@ -36,12 +36,8 @@ std::optional<size_t> PlayOrderLength() {
     }
 }
 
-}  // namespace
-
-CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
-    CLI::App app{"Kestrun: a runner-shooter. Drag the squad across the road, shoot, and reach the chest."};
-    app.name("kestrun");
-    CommandLineOptions options;
+// The flags' texts as given; each is checked and read into the options once parsing has succeeded.
+struct FlagTexts {
     std::string frameStep;
     std::string frames;
     std::string seed;
@@ -51,27 +47,138 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
     std::string link;
     std::string screenshot;
     std::string playLevel;
+    bool linkGiven = false;
+    bool playLevelGiven = false;
+    bool screenshotGiven = false;
+};
 
+void DeclareFlags(CLI::App& app, CommandLineOptions& options, FlagTexts& texts) {
     app.add_flag("--headless", options.headless, "Run without a window");
-    app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
-    app.add_option("--frame-step", frameStep,
+    app.add_option("--frames", texts.frames, "Stop after N frames")->type_name("N");
+    app.add_option("--frame-step", texts.frameStep,
                    "Seconds per frame of the manual clock (default 1/60, at most 1/3)")
         ->type_name("S");
-    app.add_option("--seed", seed, "Seed of the random source")->type_name("N");
+    app.add_option("--seed", texts.seed, "Seed of the random source")->type_name("N");
     app.add_option("--data-dir", options.dataDir, "Folder for the save file and preferences")
         ->type_name("DIR");
-    app.add_option("--link", link, "The link the game was opened with")->type_name("URL");
-    app.add_option("--screen", screen, "Screen size in pixels, e.g. 1080x2400")->type_name("WxH");
-    app.add_option("--safe-area", safeArea, "Safe area in pixels, origin bottom-left, y up")
+    app.add_option("--link", texts.link, "The link the game was opened with")->type_name("URL");
+    app.add_option("--screen", texts.screen, "Screen size in pixels, e.g. 1080x2400")->type_name("WxH");
+    app.add_option("--safe-area", texts.safeArea, "Safe area in pixels, origin bottom-left, y up")
         ->type_name("X,Y,W,H");
-    app.add_option("--log-level", logLevel, "Lowest level logged: log, warning or error")->type_name("L");
+    app.add_option("--log-level", texts.logLevel, "Lowest level logged: log, warning or error")
+        ->type_name("L");
     app.add_flag("--stats", options.stats, "Print a JSON line of run figures at exit");
-    app.add_option("--screenshot", screenshot,
+    app.add_option("--screenshot", texts.screenshot,
                    "Draw frame N of --frames (default 1) offscreen, save it as a PNG file, and quit")
         ->type_name("FILE");
     app.add_flag("--debug-keys", options.debugKeys, "F fails a run and C completes it (for trying the flow)");
-    app.add_option("--play-level", playLevel, "Start the run of level N (1-based) as soon as the menu shows")
+    app.add_option("--play-level", texts.playLevel,
+                   "Start the run of level N (1-based) as soon as the menu shows")
         ->type_name("N");
+}
+
+// Each reader takes one flag's text into the options, or returns why it cannot.
+using Problem = std::optional<std::string>;
+
+Problem ReadFrames(const FlagTexts& texts, CommandLineOptions& options) {
+    if (texts.frames.empty()) return std::nullopt;
+    const auto value = ParseWhole<int64_t>(texts.frames);
+    if (!value || *value < 0) return "--frames needs a whole number of 0 or more, got '" + texts.frames + "'";
+    options.frames = *value;
+    return std::nullopt;
+}
+
+Problem ReadFrameStep(const FlagTexts& texts, CommandLineOptions& options) {
+    if (texts.frameStep.empty()) return std::nullopt;
+    const auto value = ParseWhole<double>(texts.frameStep);
+    if (!value || !std::isfinite(*value) || *value <= 0.0 || *value > 1.0 / 3.0 + 1e-12) {
+        return "--frame-step needs seconds above 0 and at most 1/3, got '" + texts.frameStep + "'";
+    }
+    options.frameStep = *value;
+    return std::nullopt;
+}
+
+Problem ReadSeed(const FlagTexts& texts, CommandLineOptions& options) {
+    if (texts.seed.empty()) return std::nullopt;
+    options.seed = ParseWhole<uint32_t>(texts.seed);
+    if (!options.seed) return "--seed needs a whole number from 0 to 4294967295, got '" + texts.seed + "'";
+    return std::nullopt;
+}
+
+Problem ReadScreen(const FlagTexts& texts, CommandLineOptions& options) {
+    if (texts.screen.empty()) return std::nullopt;
+    options.screen = Engine::DesktopPlatformOptions::ParseScreenSize(texts.screen);
+    if (!options.screen)
+        return "--screen needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + texts.screen + "'";
+    return std::nullopt;
+}
+
+Problem ReadSafeArea(const FlagTexts& texts, CommandLineOptions& options) {
+    if (texts.safeArea.empty()) return std::nullopt;
+    options.safeArea = Engine::DesktopPlatformOptions::ParseSafeArea(texts.safeArea);
+    if (!options.safeArea)
+        return "--safe-area needs X,Y,W,H in pixels (W and H at least 1), got '" + texts.safeArea + "'";
+    return std::nullopt;
+}
+
+Problem ReadLogLevel(const FlagTexts& texts, CommandLineOptions& options) {
+    if (texts.logLevel.empty()) return std::nullopt;
+    if (texts.logLevel == "log") {
+        options.logLevel = Engine::LogLevel::Log;
+    } else if (texts.logLevel == "warning") {
+        options.logLevel = Engine::LogLevel::Warning;
+    } else if (texts.logLevel == "error") {
+        options.logLevel = Engine::LogLevel::Error;
+    } else {
+        return "--log-level needs log, warning or error, got '" + texts.logLevel + "'";
+    }
+    return std::nullopt;
+}
+
+Problem ReadLink(const FlagTexts& texts, CommandLineOptions& options) {
+    if (texts.linkGiven) options.link = texts.link;
+    return std::nullopt;
+}
+
+Problem ReadPlayLevel(const FlagTexts& texts, CommandLineOptions& options) {
+    if (!texts.playLevelGiven) return std::nullopt;
+    const std::optional<size_t> levels = PlayOrderLength();
+    const std::string range = levels ? fmt::format("from 1 to {}", *levels) : std::string("of 1 or more");
+    options.playLevel = ParseWhole<int>(texts.playLevel);
+    if (!options.playLevel || *options.playLevel < 1 ||
+        (levels && static_cast<size_t>(*options.playLevel) > *levels)) {
+        return "--play-level needs a level number " + range + ", got '" + texts.playLevel + "'";
+    }
+    return std::nullopt;
+}
+
+// After --frames, whose default it changes.
+Problem ReadScreenshot(const FlagTexts& texts, CommandLineOptions& options) {
+    if (!texts.screenshotGiven) return std::nullopt;
+    if (texts.screenshot.empty()) return "--screenshot needs the path of the PNG file to write";
+    if (texts.frames.empty()) options.frames = 1;
+    if (options.frames < 1)
+        return "--screenshot needs --frames of 1 or more (the frame to draw), got '" + texts.frames + "'";
+    options.screenshot = texts.screenshot;
+    return std::nullopt;
+}
+
+using Reader = Problem (*)(const FlagTexts&, CommandLineOptions&);
+
+// In this order: the first problem found is the one reported.
+constexpr Reader kReaders[] = {
+    ReadFrames,   ReadFrameStep, ReadSeed,      ReadScreen,     ReadSafeArea,
+    ReadLogLevel, ReadLink,      ReadPlayLevel, ReadScreenshot,
+};
+
+}  // namespace
+
+CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
+    CLI::App app{"Kestrun: a runner-shooter. Drag the squad across the road, shoot, and reach the chest."};
+    app.name("kestrun");
+    CommandLineOptions options;
+    FlagTexts texts;
+    DeclareFlags(app, options, texts);
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
@@ -81,64 +188,12 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
     } catch (const CLI::ParseError& error) {
         return Failure(error.what());
     }
+    texts.linkGiven = app.count("--link") > 0;
+    texts.playLevelGiven = app.count("--play-level") > 0;
+    texts.screenshotGiven = app.count("--screenshot") > 0;
 
-    if (!frames.empty()) {
-        const auto value = ParseWhole<int64_t>(frames);
-        if (!value || *value < 0)
-            return Failure("--frames needs a whole number of 0 or more, got '" + frames + "'");
-        options.frames = *value;
-    }
-    if (!frameStep.empty()) {
-        const auto value = ParseWhole<double>(frameStep);
-        if (!value || !std::isfinite(*value) || *value <= 0.0 || *value > 1.0 / 3.0 + 1e-12) {
-            return Failure("--frame-step needs seconds above 0 and at most 1/3, got '" + frameStep + "'");
-        }
-        options.frameStep = *value;
-    }
-    if (!seed.empty()) {
-        options.seed = ParseWhole<uint32_t>(seed);
-        if (!options.seed)
-            return Failure("--seed needs a whole number from 0 to 4294967295, got '" + seed + "'");
-    }
-    if (!screen.empty()) {
-        options.screen = Engine::DesktopPlatformOptions::ParseScreenSize(screen);
-        if (!options.screen)
-            return Failure("--screen needs WIDTHxHEIGHT in pixels (1 to 16384), got '" + screen + "'");
-    }
-    if (!safeArea.empty()) {
-        options.safeArea = Engine::DesktopPlatformOptions::ParseSafeArea(safeArea);
-        if (!options.safeArea)
-            return Failure("--safe-area needs X,Y,W,H in pixels (W and H at least 1), got '" + safeArea +
-                           "'");
-    }
-    if (!logLevel.empty()) {
-        if (logLevel == "log") {
-            options.logLevel = Engine::LogLevel::Log;
-        } else if (logLevel == "warning") {
-            options.logLevel = Engine::LogLevel::Warning;
-        } else if (logLevel == "error") {
-            options.logLevel = Engine::LogLevel::Error;
-        } else {
-            return Failure("--log-level needs log, warning or error, got '" + logLevel + "'");
-        }
-    }
-    if (app.count("--link") > 0) options.link = link;
-    if (app.count("--play-level") > 0) {
-        const std::optional<size_t> levels = PlayOrderLength();
-        const std::string range = levels ? fmt::format("from 1 to {}", *levels) : std::string("of 1 or more");
-        options.playLevel = ParseWhole<int>(playLevel);
-        if (!options.playLevel || *options.playLevel < 1 ||
-            (levels && static_cast<size_t>(*options.playLevel) > *levels)) {
-            return Failure("--play-level needs a level number " + range + ", got '" + playLevel + "'");
-        }
-    }
-    if (app.count("--screenshot") > 0) {
-        if (screenshot.empty()) return Failure("--screenshot needs the path of the PNG file to write");
-        if (frames.empty()) options.frames = 1;
-        if (options.frames < 1)
-            return Failure("--screenshot needs --frames of 1 or more (the frame to draw), got '" + frames +
-                           "'");
-        options.screenshot = screenshot;
+    for (const Reader read : kReaders) {
+        if (const Problem problem = read(texts, options)) return Failure(*problem);
     }
     return CommandLineOutcome{options, 0, {}};
 }

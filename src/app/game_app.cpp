@@ -95,23 +95,10 @@ struct Screenshot {
     std::string error;
 };
 
-}  // namespace
-
-void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
-    InitModuleRegistry::RegisterFrameworkModules();
-    world.SetBuildList(BuildList(ProjectInitSettings::Load(), options));
-    ApplyPhysicsContent(world);
-}
-
-int RunGame(const CommandLineOptions& options) {
-    Engine::StartupStages::Run(Engine::StartupStage::Earliest);
-    if (options.logLevel) Engine::Debug::SetMinimumLevel(*options.logLevel);
-
-    std::unique_ptr<Engine::SdlVideo> video;
-    Presentation presentation = Choose(options, video);
-    if (presentation == Presentation::Screenshot && video == nullptr) return 1;
+// The platform services for the options, and the sound and text services beside them; each is shut down
+// by the main loop's exit steps.
+void InstallServices(const CommandLineOptions& options, Presentation presentation) {
     const bool draws = presentation == Presentation::Window || presentation == Presentation::Screenshot;
-
     Engine::DesktopPlatformOptions platform;
     platform.dataFolder = options.dataDir;
     platform.launchLink = options.link;
@@ -132,41 +119,46 @@ int RunGame(const CommandLineOptions& options) {
         Engine::Debug::LogErrorf("[Kestrun] Texts cannot be shown: {}", fonts.reason);
     }
     Engine::MainLoop::AddExitStep([] { Engine::TextService::Shutdown(); });
-    const Engine::ScreenSize screen{Engine::PlatformServices::Screen().Width(),
-                                    Engine::PlatformServices::Screen().Height()};
+}
 
-    std::unique_ptr<Engine::SdlWindow> window;
-    if (presentation == Presentation::Window) {
-        window = Engine::SdlWindow::Open(screen, "Kestrun");
-        if (window == nullptr) {
-            Engine::Debug::Log("[Kestrun] Running headless at real-time pace instead");
-            presentation = Presentation::PacedHeadless;
-        }
+Engine::ScreenSize PlatformScreen() {
+    return Engine::ScreenSize{Engine::PlatformServices::Screen().Width(),
+                              Engine::PlatformServices::Screen().Height()};
+}
+
+// The window of a windowed run; when it cannot open, the run goes on headless at real-time pace.
+std::unique_ptr<Engine::SdlWindow> OpenWindow(Presentation& presentation, Engine::ScreenSize screen) {
+    if (presentation != Presentation::Window) return nullptr;
+    std::unique_ptr<Engine::SdlWindow> window = Engine::SdlWindow::Open(screen, "Kestrun");
+    if (window == nullptr) {
+        Engine::Debug::Log("[Kestrun] Running headless at real-time pace instead");
+        presentation = Presentation::PacedHeadless;
     }
+    return window;
+}
 
-    std::unique_ptr<Engine::IClock> clock;
-    if (presentation == Presentation::Window) {
-        clock = std::make_unique<Engine::SteadyClock>();
-    } else {
-        clock = std::make_unique<Engine::ManualClock>(options.frameStep);
-    }
-    Engine::World world(std::move(clock));
-    PrepareGameWorld(world, GameWorldOptions{options.debugKeys, options.playLevel});
+std::unique_ptr<Engine::IClock> MakeClock(Presentation presentation, double frameStep) {
+    if (presentation == Presentation::Window) return std::make_unique<Engine::SteadyClock>();
+    return std::make_unique<Engine::ManualClock>(frameStep);
+}
 
-    Screenshot shot;
+// The render backend and the world's render hook (and a window's event pump); false when offscreen
+// drawing cannot start.
+bool InstallRenderer(Engine::World& world, Presentation presentation, Engine::SdlWindow* window,
+                     Engine::ScreenSize screen, const CommandLineOptions& options, Screenshot& shot) {
     switch (presentation) {
         case Presentation::Window:
             Engine::Graphics::Install(
                 Engine::SdlRenderBackend::ForWindow(window->renderer(), SpriteFolder()));
-            world.SetPlatformEventPump([&] { window->PumpEvents(world); });
+            world.SetPlatformEventPump([window, &world] { window->PumpEvents(world); });
             world.SetRenderHook([] { Engine::Graphics::DrawFrame(); });
             break;
         case Presentation::Screenshot: {
             auto backend = Engine::SdlRenderBackend::Offscreen(screen, SpriteFolder());
-            if (backend == nullptr) return 1;
+            if (backend == nullptr) return false;
             shot.backend = backend.get();
             Engine::Graphics::Install(std::move(backend));
-            world.SetRenderHook([&] {
+            world.SetRenderHook([&world, &options, &shot] {
                 if (world.time().frameCount != options.frames) return;
                 Engine::Graphics::DrawFrame();
                 shot.error = shot.backend->SavePng(*options.screenshot);
@@ -181,44 +173,86 @@ int RunGame(const CommandLineOptions& options) {
             world.SetRenderHook([] { Engine::Graphics::DrawFrame(); });
             break;
     }
-
     // Canvases draw over the world in every mode (the null backend simply discards them).
     Engine::UiSystem::InstallUiPass();
+    return true;
+}
 
+void LoadFirstScene(Engine::World& world) {
     Engine::MainLoop::InstallSignalHandlers();
     Engine::StartupStages::Run(Engine::StartupStage::BeforeFirstScene);
     world.LoadSceneNow(0);
+}
 
-    const Engine::MainLoopResult result = presentation == Presentation::PacedHeadless
-                                              ? RunPaced(world, options)
-                                              : Engine::MainLoop::Run(world, options.frames);
-    Engine::MainLoop::OrderlyQuit(world);
-    // SDL's textures and renderers go before the window, and the window before SDL.
+Engine::MainLoopResult RunFrames(Engine::World& world, Presentation presentation,
+                                 const CommandLineOptions& options) {
+    if (presentation == Presentation::PacedHeadless) return RunPaced(world, options);
+    return Engine::MainLoop::Run(world, options.frames);
+}
+
+// SDL's textures and renderers go before the window, and the window before SDL.
+void CloseDisplay(Engine::World& world, std::unique_ptr<Engine::SdlWindow>& window,
+                  std::unique_ptr<Engine::SdlVideo>& video) {
     Engine::Graphics::Reset();
     world.SetPlatformEventPump(nullptr);
     window.reset();
     video.reset();
+}
 
-    if (options.stats) {
-        std::printf(
-            "%s\n",
-            fmt::format("{{\"frames\":{},\"simulatedSeconds\":{},\"wallSeconds\":{},\"peakRssKiB\":{}}}",
-                        result.frames, result.simulatedSeconds, result.wallSeconds, PeakResidentKiB())
-                .c_str());
-        std::fflush(stdout);
+void PrintStats(const Engine::MainLoopResult& result) {
+    std::printf("%s\n",
+                fmt::format("{{\"frames\":{},\"simulatedSeconds\":{},\"wallSeconds\":{},\"peakRssKiB\":{}}}",
+                            result.frames, result.simulatedSeconds, result.wallSeconds, PeakResidentKiB())
+                    .c_str());
+    std::fflush(stdout);
+}
+
+// 0 when the frame asked for was drawn and written; otherwise 1, with the reason on stderr.
+int ScreenshotOutcome(const Screenshot& shot, const CommandLineOptions& options) {
+    if (!shot.written) {
+        std::fprintf(stderr, "kestrun: the game quit before frame %lld; no screenshot written\n",
+                     static_cast<long long>(options.frames));
+        return 1;
     }
-    if (presentation == Presentation::Screenshot) {
-        if (!shot.written) {
-            std::fprintf(stderr, "kestrun: the game quit before frame %lld; no screenshot written\n",
-                         static_cast<long long>(options.frames));
-            return 1;
-        }
-        if (!shot.error.empty()) {
-            std::fprintf(stderr, "kestrun: cannot write the screenshot '%s': %s\n",
-                         options.screenshot->c_str(), shot.error.c_str());
-            return 1;
-        }
+    if (!shot.error.empty()) {
+        std::fprintf(stderr, "kestrun: cannot write the screenshot '%s': %s\n", options.screenshot->c_str(),
+                     shot.error.c_str());
+        return 1;
     }
+    return 0;
+}
+
+}  // namespace
+
+void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
+    InitModuleRegistry::RegisterFrameworkModules();
+    world.SetBuildList(BuildList(ProjectInitSettings::Load(), options));
+    ApplyPhysicsContent(world);
+}
+
+int RunGame(const CommandLineOptions& options) {
+    Engine::StartupStages::Run(Engine::StartupStage::Earliest);
+    if (options.logLevel) Engine::Debug::SetMinimumLevel(*options.logLevel);
+
+    std::unique_ptr<Engine::SdlVideo> video;
+    Presentation presentation = Choose(options, video);
+    if (presentation == Presentation::Screenshot && video == nullptr) return 1;
+    InstallServices(options, presentation);
+    const Engine::ScreenSize screen = PlatformScreen();
+    std::unique_ptr<Engine::SdlWindow> window = OpenWindow(presentation, screen);
+
+    Engine::World world(MakeClock(presentation, options.frameStep));
+    PrepareGameWorld(world, GameWorldOptions{options.debugKeys, options.playLevel});
+    Screenshot shot;
+    if (!InstallRenderer(world, presentation, window.get(), screen, options, shot)) return 1;
+    LoadFirstScene(world);
+
+    const Engine::MainLoopResult result = RunFrames(world, presentation, options);
+    Engine::MainLoop::OrderlyQuit(world);
+    CloseDisplay(world, window, video);
+
+    if (options.stats) PrintStats(result);
+    if (presentation == Presentation::Screenshot) return ScreenshotOutcome(shot, options);
     return 0;
 }
 

@@ -30,9 +30,10 @@ protected:
         StepSeconds(3.0);
     }
 
+    // The template's object, or null after a failure: the caller goes on to the next template.
     static Engine::GameObject* Make(const char* name) {
         Engine::GameObject* object = Engine::TemplateLibrary::Instantiate(name);
-        EXPECT_NE(object, nullptr) << name;
+        EXPECT_NE(object, nullptr) << "no template " << name;
         return object;
     }
     // A floating text on the road reads this.
@@ -55,6 +56,7 @@ TEST_F(ObstaclePartsTest, ObstacleTemplatesTakeHitsAndShowTheirHealth) {
     for (const char* name : {"Obstacle Crate", "Obstacle Barrel", "Obstacle Wall"}) {
         SCOPED_TRACE(name);
         Engine::GameObject* object = Make(name);
+        if (object == nullptr) continue;
         auto* obstacle = object->GetComponent<ObstacleBehavior>();
         ASSERT_NE(obstacle, nullptr);
         ExpectOnTheObstacleLayer(object, obstacle->obstacleCollider.Get());
@@ -80,6 +82,7 @@ TEST_F(ObstaclePartsTest, EnemyTemplatesAreArmedAndDie) {
     for (const char* name : {"Enemy Grunt", "Enemy Brute"}) {
         SCOPED_TRACE(name);
         Engine::GameObject* object = Make(name);
+        if (object == nullptr) continue;
         auto* enemy = object->GetComponent<EnemyBehavior>();
         ASSERT_NE(enemy, nullptr);
         ExpectOnTheObstacleLayer(object, enemy->enemyCollider.Get());

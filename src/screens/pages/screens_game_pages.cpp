@@ -1,5 +1,6 @@
 #include "screens/pages/screens_game_pages.h"
 
+#include "engine/log/debug.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
 #include "screens/pages/ui_complete.h"
@@ -14,9 +15,11 @@
 namespace Virelo {
 namespace {
 
-// Calls fn with a null pointer of the page's class, for the controller's templates.
+// Calls fn with a null pointer of the page's class, for the controller's templates. A value that names no
+// page (a bad cast) reaches no page: it is logged, and fn's result type is value-initialised (false).
 template <typename Fn>
 auto WithPageType(GamePage page, Fn&& fn) {
+    using Result = decltype(fn(static_cast<UIMainMenu*>(nullptr)));
     switch (page) {
         case GamePage::MainMenu:
             return fn(static_cast<UIMainMenu*>(nullptr));
@@ -27,9 +30,10 @@ auto WithPageType(GamePage page, Fn&& fn) {
         case GamePage::GameOver:
             return fn(static_cast<UIGameOver*>(nullptr));
         case GamePage::PauseMenu:
-            break;
+            return fn(static_cast<UIPauseMenu*>(nullptr));
     }
-    return fn(static_cast<UIPauseMenu*>(nullptr));
+    Engine::Debug::LogErrorf("[ScreensGamePages] There is no page {0}; ignored", static_cast<int>(page));
+    return Result();
 }
 
 }  // namespace

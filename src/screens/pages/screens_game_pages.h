@@ -1,6 +1,6 @@
 // The game flow's pages as the screens layer has them: each GamePage is the page class of the same name
-// under the page controller, and the refreshes walk the registries of the level captions (hidden ones
-// included). The app installs it (GamePages::Install).
+// under the page controller (a value that names no page is logged and reaches none), and the refreshes walk
+// the registries of the level captions (hidden ones included). The app installs it (GamePages::Install).
 #pragma once
 
 #include "gameplay/flow/i_game_pages.h"

@@ -82,6 +82,17 @@ protected:
         return object;
     }
     static TriggerLog* Log(GameObject* object) { return object->GetComponent<TriggerLog>(); }
+    // A listener added before its collider, and a second one after it: delivery reaches the later
+    // components only while the object still receives.
+    GameObject* ListenerFirst(const std::string& name, glm::vec3 position) {
+        auto* object = GameObject::Create(name);
+        object->transform()->SetPosition(position);
+        object->AddComponent<TriggerLog>(&journal, name);
+        object->AddComponent<BoxCollider>()->SetIsTrigger(true);
+        object->AddComponent<TriggerLog>(&journal, name + "2");
+        return object;
+    }
+
     Journal Take() { return std::exchange(journal, {}); }
 };
 
@@ -260,6 +271,54 @@ TEST_F(TriggerPassTest, SceneLoadInsideACallbackFreesCollidersMidPassAndTheRestO
     // side of the first enter, all of the second) name freed colliders and are dropped.
     EXPECT_THAT(heard, ElementsAre("T.Enter(A)", "A.Exit(T)", "B.Exit(T)"));
     EXPECT_EQ(tw.world().physics().ColliderCount(), 0u);
+}
+
+TEST_F(TriggerPassTest, AListenerBeforeItsColliderThatStopsItsObjectEndsThatObjectsDelivery) {
+    tw.world().SetBuildList({Engine::SceneDefinition{"Empty", nullptr}});
+    struct Case {
+        const char* reaction;
+        std::function<void(GameObject* self)> react;
+        Journal heard;  // OnDestroy lines left out
+    };
+    const std::vector<Case> cases{
+        {"deactivates itself",
+         [](GameObject* self) { self->SetActive(false); },
+         {"T.Enter(A)", "A.Enter(T)", "A.Exit(T)"}},
+        {"loads a scene", [&](GameObject*) { tw.world().LoadSceneNow(0); }, {"T.Enter(A)", "A.Exit(T)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reaction);
+        tw.world().LoadSceneNow(0);
+        journal.clear();
+        auto* t = ListenerFirst("T", {0, 0, 0});
+        Box("A", {0.5f, 0, 0}, false);
+        Log(t)->onEnter = [&, t](Collider*) { c.react(t); };
+        tw.Step();
+        Journal heard;
+        for (const std::string& line : journal) {
+            if (line.find("OnDestroy") == std::string::npos) heard.push_back(line);
+        }
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
+TEST_F(TriggerPassTest, AStepAskedForInsideACallbackIsRefusedAndThePassGoesOn) {
+    auto* a = Box("A", {0, 0, 0}, true);
+    auto* b = Box("B", {0.5f, 0, 0}, false);
+    Log(a)->onEnter = [&](Collider*) {
+        // Moved apart: a nested pass would find the pair ended and deliver its exit mid-delivery.
+        b->transform()->SetPosition({5.0f, 0, 0});
+        tw.world().physics().Step();
+    };
+    tw.Step();
+    EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "B.Enter(A)"));
+    EXPECT_TRUE(tw.log().Contains(Engine::LogLevel::Error,
+                                  "[PhysicsWorld] Step called from inside a trigger callback; ignored"));
+    EXPECT_EQ(tw.world().physics().ContactPairCount(), 1u);
+
+    Log(a)->onEnter = nullptr;
+    tw.Step();
+    EXPECT_THAT(Take(), ElementsAre("A.Exit(B)", "B.Exit(A)"));
 }
 
 }  // namespace

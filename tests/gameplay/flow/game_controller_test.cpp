@@ -351,6 +351,8 @@ TEST_F(FlowSoundTest, AFailPlaysTheLoseSoundAndAWinTheWinSound) {
     GameController::FailLevel();
     EXPECT_EQ(listening_.Playing(), 1);
 
+    // Only the win clip from here on, so a voice added now can only be the win sound.
+    Clips().lose = nullptr;
     Clips().win = EngineTest::ToneClip(1.0);
     GameController::RevivePlayer();
     ReachFinish();

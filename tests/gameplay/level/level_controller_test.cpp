@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/render/animator.h"
@@ -370,6 +372,22 @@ TEST_F(LevelControllerTest, TheServersLevelReloadsOnlyWhenItIsPlayableAndNew) {
             EXPECT_EQ(journal_.back(), "squad start Generic");  // started behind the menu
         }
     }
+}
+
+TEST_F(LevelControllerTest, AServerLevelThatFailsToLoadStartsNoLevel) {
+    database_->levels[2]->roadsData.clear();
+    Build();
+    levels_->LoadLevel(1);
+    Record().SetStatus("COMPLETE");
+    LevelProgressGuard::SetProgressLevel(5);
+    journal_.clear();
+    log().Clear();
+    Virelo::SaveDataController::OnLevelNumberChanged().Raise(3);
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "There are no Roads elements in the level #2!"));
+    EXPECT_FALSE(levels_->IsLevelLoaded());
+    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "squad start Generic"), 0);
+    EXPECT_EQ(Record().Status(), "COMPLETE") << "the progress record was reopened for a level not loaded";
+    EXPECT_FALSE(log().Contains("Started new level"));
 }
 
 TEST_F(LevelControllerTest, ARunDoesNotOpenOnALevelThatFailsToLoad) {

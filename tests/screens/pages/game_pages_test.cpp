@@ -48,6 +48,24 @@ TEST_F(GamePagesTest, TheDragInputIsTheInGamePagesOwn) {
     EXPECT_EQ(pages.GameInputHandler(), input);
 }
 
+TEST_F(GamePagesTest, AValueThatNamesNoPageIsLoggedAndReachesNoPage) {
+    Virelo::IGamePages& pages = Virelo::GamePages::Installed();
+    const auto unknown = static_cast<Virelo::GamePage>(9);
+    pages.Open(unknown);
+    EXPECT_FALSE(Shown<UIPauseMenu>());
+
+    GameController::StartLevel();
+    GameController::PauseGame();
+    ASSERT_TRUE(Shown<UIPauseMenu>());
+    EXPECT_FALSE(pages.IsVisible(unknown));
+    bool hidden = false;
+    pages.Close(unknown, [&] { hidden = true; });
+    pages.CloseAtOnce(unknown);
+    EXPECT_TRUE(Shown<UIPauseMenu>());
+    EXPECT_FALSE(hidden);
+    EXPECT_EQ(LinesWith(log(), "[ScreensGamePages] There is no page 9; ignored"), 4u);
+}
+
 TEST_F(GamePagesTest, TheGameOverPageOpensOnceTheDisplayHasFaded) {
     GameController::StartLevel();
     GameController::FailLevel();
@@ -137,6 +155,21 @@ TEST_F(GamePagesTest, TheGameOverButtonsReviveOrGoBackToTheMenu) {
     EXPECT_FALSE(Shown<UIMainMenu>()) << "not before the page has hidden";
     StepSeconds(UIGameOver::kFadeDuration + 0.05);
     EXPECT_TRUE(Shown<UIMainMenu>());
+}
+
+TEST_F(GamePagesTest, TheInGameCaptionHidesWithItsPageAndShowsAgainWithTheNextRun) {
+    const Engine::Text* caption = game_->levelNumberText->LevelText();
+    menu_->playButton->onClick.Invoke();
+    GameController::FailLevel();
+    StepSeconds(UIGame::kFadeDuration + 0.05);
+    EXPECT_FALSE(caption->enabled()) << "left over the game-over page";
+    gameOver_->noThanksButton->onClick.Invoke();
+    StepSeconds(UIGameOver::kFadeDuration + 0.05);
+    ASSERT_TRUE(Shown<UIMainMenu>());
+
+    menu_->playButton->onClick.Invoke();
+    ASSERT_TRUE(Shown<UIGame>());
+    EXPECT_TRUE(caption->enabled()) << "the next run has no level caption";
 }
 
 class PageSoundTest : public ScreensTest {
