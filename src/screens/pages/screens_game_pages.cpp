@@ -43,7 +43,12 @@ void ScreensGamePages::Open(GamePage page) {
 }
 
 void ScreensGamePages::Close(GamePage page, SimpleCallback onHidden) {
-    WithPageType(page, [&]<typename T>(T*) { UIController::ClosePage<T>(std::move(onHidden)); });
+    const bool known = WithPageType(page, [&]<typename T>(T*) {
+        UIController::ClosePage<T>(std::move(onHidden));
+        return true;
+    });
+    // No such page is shown, so it is hidden already: whoever waits for it goes on, as for any hidden page.
+    if (!known && onHidden) onHidden();
 }
 
 void ScreensGamePages::CloseAtOnce(GamePage page) {

@@ -1,6 +1,7 @@
 // The game flow's pages as the screens layer has them: each GamePage is the page class of the same name
-// under the page controller (a value that names no page is logged and reaches none), and the refreshes walk
-// the registries of the level captions (hidden ones included). The app installs it (GamePages::Install).
+// under the page controller (a value that names no page is logged and reaches none; closing it calls back at
+// once), and the refreshes walk the registries of the level captions (hidden ones included). The app installs
+// it (GamePages::Install).
 #pragma once
 
 #include "gameplay/flow/i_game_pages.h"

@@ -62,7 +62,7 @@ TEST_F(GamePagesTest, AValueThatNamesNoPageIsLoggedAndReachesNoPage) {
     pages.Close(unknown, [&] { hidden = true; });
     pages.CloseAtOnce(unknown);
     EXPECT_TRUE(Shown<UIPauseMenu>());
-    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(hidden) << "no such page is shown, so a flow waiting for it to hide goes on";
     EXPECT_EQ(LinesWith(log(), "[ScreensGamePages] There is no page 9; ignored"), 4u);
 }
 
