@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/unique_fd.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kMaxAsideNames = 1000;
 
 std::filesystem::path& CachedFolder() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static std::filesystem::path folder;
     return folder;
 }
