@@ -2,6 +2,7 @@
 
 #include "account/network/network_manager.h"
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "gameplay/progress/level_result.h"
 #include "gameplay/progress/save_data_controller.h"
@@ -16,6 +17,7 @@ struct NetworkSaveState {
 };
 
 NetworkSaveState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static NetworkSaveState state;
     return state;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/openal_audio_backend.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ struct Installed {
 };
 
 Installed& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static Installed installed;
     return installed;
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/content/content_error.h"
+#include "engine/log/check.h"
 
 namespace Engine {
 namespace {
@@ -22,6 +23,7 @@ struct LibraryState {
 };
 
 LibraryState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static LibraryState state;
     return state;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include "engine/core/world.h"
+#include "engine/log/check.h"
 
 namespace Engine {
 namespace {
@@ -24,6 +25,7 @@ Registry& TheRegistry() {
 }  // namespace
 
 Object::Object() {
+    ENGINE_ASSERT_MAIN_THREAD();
     Registry& registry = TheRegistry();
     uint32_t index;
     if (!registry.freeList.empty()) {
@@ -34,6 +36,7 @@ Object::Object() {
         registry.slots.push_back(Slot{});
     }
     Slot& slot = registry.slots[index];
+    ENGINE_ASSERT_MSG(slot.object == nullptr, "[Object] A free registry slot still names an object");
     slot.generation += 1;
     if (slot.generation == 0) slot.generation = 1;
     slot.object = this;
@@ -41,8 +44,14 @@ Object::Object() {
 }
 
 Object::~Object() {
+    ENGINE_ASSERT_MAIN_THREAD();
     Registry& registry = TheRegistry();
+    ENGINE_ASSERT_MSG(id_.index < registry.slots.size(), "[Object] An object's id is outside the registry");
     Slot& slot = registry.slots[id_.index];
+    // Another generation or object here means this memory was already released (or never registered):
+    // freeing the slot again would hand it to two objects.
+    ENGINE_ASSERT_MSG(slot.object == this && slot.generation == id_.generation,
+                      "[Object] An object is destroyed that its registry slot no longer names");
     slot.object = nullptr;
     slot.generation += 1;
     registry.freeList.push_back(id_.index);
@@ -52,7 +61,9 @@ Object* Object::Resolve(ObjectId id) {
     const Registry& registry = TheRegistry();
     if (id.generation == 0 || id.index >= registry.slots.size()) return nullptr;
     const Slot& slot = registry.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
+    if (slot.generation != id.generation) return nullptr;
+    ENGINE_ASSERT_MSG(slot.object != nullptr, "[Object] A live generation names no object");
+    return slot.object;
 }
 
 bool Object::IsAlive(const Object* object) {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/object.h"
+#include "engine/log/check.h"
 
 namespace Engine {
 
@@ -17,10 +18,15 @@ public:
     // For T derived from Object.
     Ref(T* target)  // NOLINT(google-explicit-constructor)
         requires std::is_base_of_v<Object, T> : target_(target),
-                                                owner_(target != nullptr ? target->Id() : ObjectId{}) {}
+                                                owner_(target != nullptr ? target->Id() : ObjectId{}) {
+        ENGINE_ASSERT_MSG(target == nullptr || Object::IsAlive(target), "[Ref] A reference to a dead object");
+    }
     // For an interface implemented by an object: the owner decides the lifetime.
     Ref(const Object* owner, T* target)
-        : target_(target), owner_(owner != nullptr && target != nullptr ? owner->Id() : ObjectId{}) {}
+        : target_(target), owner_(owner != nullptr && target != nullptr ? owner->Id() : ObjectId{}) {
+        ENGINE_ASSERT_MSG(owner_.generation == 0 || Object::IsAlive(owner),
+                          "[Ref] A reference to a dead object");
+    }
 
     T* Get() const { return Object::Resolve(owner_) != nullptr ? target_ : nullptr; }
     T* operator->() const { return Get(); }

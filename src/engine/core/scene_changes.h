@@ -6,12 +6,17 @@
 
 #include <cstdint>
 
+#include "engine/log/check.h"
+
 namespace Engine {
 
 class SceneChanges {
 public:
     static uint64_t Count() { return count_; }
-    static void Bump() { ++count_; }
+    static void Bump() {
+        ENGINE_ASSERT_MAIN_THREAD();
+        ++count_;
+    }
 
 private:
     static inline uint64_t count_ = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_changes.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/physics/physics_world.h"
 #include "engine/routine/invoke_scheduler.h"
@@ -38,6 +39,7 @@ World::World(std::unique_ptr<IClock> clock)
       routines_(std::make_unique<RoutineScheduler>()),
       invokes_(std::make_unique<InvokeScheduler>()),
       mainThreadQueue_(std::make_unique<MainThreadQueue>()) {
+    MainThread::Record();
     previous_ = current_;
     current_ = this;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/log/check.h"
 
 namespace Engine {
 namespace {
@@ -43,6 +44,7 @@ struct State {
 };
 
 State& Get() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static State state;
     return state;
 }

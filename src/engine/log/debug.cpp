@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/log/check.h"
+
 namespace Engine {
 namespace {
 
@@ -13,6 +15,7 @@ struct LogState {
 };
 
 LogState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static LogState state;
     return state;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/prefetch.h"
@@ -140,6 +141,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
         proxies_.emplace_back();
     }
     Slot& slot = slots_[index];
+    ENGINE_ASSERT_MSG(!slot.live, "[PhysicsWorld] A free collider slot is still live");
     const uint32_t generation = generations_[index] = NextGeneration(generations_[index]);
     slot.collider = collider;
     slot.object = collider->gameObject();
@@ -160,6 +162,9 @@ void PhysicsWorld::AddCollider(Collider* collider) {
 void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (collider->slot_ < 0) return;
     const auto index = static_cast<uint32_t>(collider->slot_);
+    // Freeing a slot another collider holds would leave that one in the world unseen, and hand out its slot.
+    ENGINE_FAIL_COND_MSG(index >= slots_.size() || slots_[index].collider != collider,
+                         "[PhysicsWorld] A collider's slot is not its own; it is not removed");
     Slot& slot = slots_[index];
     dispatcher_.NoteDeparture();
     removed_.clear();
@@ -197,6 +202,8 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
 void PhysicsWorld::RemoveBody(Rigidbody* body) {
     if (body->bodyIndex_ < 0) return;
     const auto index = static_cast<size_t>(body->bodyIndex_);
+    ENGINE_FAIL_COND_MSG(index >= bodies_.size() || bodies_[index] != body,
+                         "[PhysicsWorld] A body's index is not its own; it is not removed");
     bodies_[index] = bodies_.back();
     bodies_[index]->bodyIndex_ = static_cast<int>(index);
     bodies_.pop_back();

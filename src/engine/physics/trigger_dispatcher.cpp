@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/log/check.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/prefetch.h"
 
@@ -58,7 +59,12 @@ void TriggerDispatcher::DeliverPending() {
 
 bool TriggerDispatcher::BothExist(Collider* self, ObjectId selfId, Collider* other, ObjectId otherId,
                                   uint64_t collectedAt) const {
-    if (collectedAt == departures_) return true;
+    if (collectedAt == departures_) {
+        // The fast path trusts the departure count; a collider freed without leaving the world breaks it.
+        ENGINE_ASSERT_MSG(Object::Resolve(selfId) == self && Object::Resolve(otherId) == other,
+                          "[TriggerDispatcher] A collider vouched for by the departure count is gone");
+        return true;
+    }
     return Object::Resolve(selfId) == self && Object::Resolve(otherId) == other;
 }
 

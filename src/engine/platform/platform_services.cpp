@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/platform/app_data_folder.h"
 #include "engine/platform/desktop_app_info.h"
@@ -44,6 +45,7 @@ PlatformServices::~PlatformServices() {
 }
 
 PlatformServices& PlatformServices::Current() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static PlatformServices services;
     return services;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/log/check.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/camera.h"
 #include "engine/render/null_render_backend.h"
@@ -20,6 +21,7 @@ struct State {
 };
 
 State& Get() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static State state;
     return state;
 }

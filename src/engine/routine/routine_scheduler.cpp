@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
+        ENGINE_ASSERT_MSG(slots_[slot] == nullptr, "[Routine] A free slot still holds a routine");
     } else {
         slot = static_cast<uint32_t>(slots_.size());
         slots_.push_back(nullptr);
@@ -114,14 +116,22 @@ void RoutineScheduler::StopRecord(RoutineRecord& record) {
 }
 
 void RoutineScheduler::Finish(RoutineRecord& record) {
+    ENGINE_ASSERT_MSG(!record.finished, "[Routine] A routine is finished twice");
     record.finished = true;
     record.condition = nullptr;
-    if (Object::Resolve(record.hostObjectId) == record.hostObject) record.hostObject->routineCount_ -= 1;
+    if (Object::Resolve(record.hostObjectId) == record.hostObject) {
+        ENGINE_ASSERT_MSG(record.hostObject->routineCount_ > 0,
+                          "[Routine] An object's routine count goes below zero");
+        record.hostObject->routineCount_ -= 1;
+    }
     record.root.Reset();
     compactPending_ = true;
 }
 
 void RoutineScheduler::Resume(RoutineRecord& record) {
+    // Resuming a coroutine that is already running is undefined behaviour.
+    ENGINE_ASSERT_MSG(!record.running && !record.finished,
+                      "[Routine] A running or finished routine is resumed");
     record.wait = WaitKind::None;
     record.condition = nullptr;
     record.running = true;
@@ -209,6 +219,8 @@ void RoutineScheduler::Compact() {
     compactPending_ = false;
     order_.erase(std::remove_if(order_.begin(), order_.end(),
                                 [&](uint32_t slot) {
+                                    ENGINE_ASSERT_MSG(slots_[slot] != nullptr,
+                                                      "[Routine] The start order names an empty slot");
                                     if (!slots_[slot]->finished) return false;
                                     slots_[slot].reset();
                                     freeSlots_.push_back(slot);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/text/font_cache.h"
 #include "engine/text/text_layouter.h"
@@ -28,6 +29,7 @@ uint64_t measureCount = 0;
 size_t cacheCapacity = TextMeasureCache::DefaultCapacity;
 
 ServiceState* EnsureState() {
+    ENGINE_ASSERT_MAIN_THREAD();
     if (state) return state.get();
     if (lazyInitFailed) return nullptr;
     if (!TextService::Init()) lazyInitFailed = true;

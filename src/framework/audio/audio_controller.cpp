@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/transform.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
 #include "framework/audio/audio_save.h"
@@ -31,6 +32,7 @@ struct State {
 };
 
 State& Current() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static State state;
     return state;
 }

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/currency/currency_hooks.h"
 #include "framework/save/save_controller.h"
@@ -31,6 +32,7 @@ struct ControllerState {
 };
 
 ControllerState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static ControllerState state;
     return state;
 }

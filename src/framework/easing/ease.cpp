@@ -8,6 +8,7 @@
 
 #include "engine/content/key_hash.h"
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/easing/builtin_easing_functions.h"
 #include "framework/easing/custom_easing_function.h"
@@ -75,6 +76,7 @@ struct CustomEasingRegistry {
 };
 
 CustomEasingRegistry& Registry() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static CustomEasingRegistry registry;
     return registry;
 }

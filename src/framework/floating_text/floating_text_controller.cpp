@@ -4,12 +4,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 
 namespace Virelo {
 namespace {
 
 Engine::Ref<FloatingTextController>& Live() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static Engine::Ref<FloatingTextController> live;
     return live;
 }

@@ -1,6 +1,7 @@
 #include "framework/haptics/haptic.h"
 
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/haptics/android_haptic_wrapper.h"
 #include "framework/haptics/haptic_save.h"
@@ -19,6 +20,7 @@ struct HapticState {
 };
 
 HapticState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static HapticState state;
     return state;
 }

@@ -6,6 +6,7 @@
 #include "engine/content/key_hash.h"
 #include "engine/core/game_object.h"
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/time/time.h"
 #include "framework/tween/tween.h"
@@ -27,6 +28,7 @@ struct ControllerState {
 
 // Never destroyed: pending starts hold tween cases, whose pools may be gone by the time statics die.
 ControllerState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static auto* state = new ControllerState();
     return *state;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/pool/i_pool.h"
 
@@ -26,6 +27,7 @@ struct RegistryState {
 // Never destroyed: pools held in other statics (the currencies' drop pools) leave the registry from their
 // destructors at exit, which may run after this file's statics would have gone.
 RegistryState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static auto* state = new RegistryState();
     return *state;
 }

@@ -11,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/platform/atomic_file_writer.h"
 #include "engine/platform/platform_services.h"
@@ -45,6 +46,7 @@ struct State {
 };
 
 State& Current() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static State state;
     return state;
 }

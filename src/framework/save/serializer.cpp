@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/unique_fd.h"
@@ -25,27 +27,47 @@ namespace {
 constexpr int kMaxAsideNames = 1000;
 
 std::filesystem::path& CachedFolder() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static std::filesystem::path folder;
     return folder;
 }
 
 // Files that could be neither read nor moved aside: they may still hold a player's progress, so they are
-// never written over.
-std::vector<std::filesystem::path>& ProtectedFiles() {
-    static std::vector<std::filesystem::path> files;
-    return files;
+// never written over. A load on the main thread adds to them while the writer thread may be asking.
+struct ProtectedFileList {
+    std::mutex mutex;
+    std::vector<std::filesystem::path> files;
+};
+
+ProtectedFileList& ProtectedFiles() {
+    static ProtectedFileList list;
+    return list;
 }
 
 bool IsProtected(const std::filesystem::path& file) {
-    const auto& files = ProtectedFiles();
-    return std::find(files.begin(), files.end(), file.lexically_normal()) != files.end();
+    ProtectedFileList& list = ProtectedFiles();
+    const std::filesystem::path normal = file.lexically_normal();
+    std::lock_guard lock(list.mutex);
+    return std::find(list.files.begin(), list.files.end(), normal) != list.files.end();
+}
+
+void Protect(const std::filesystem::path& file) {
+    ProtectedFileList& list = ProtectedFiles();
+    std::lock_guard lock(list.mutex);
+    list.files.push_back(file.lexically_normal());
+}
+
+void ClearProtected() {
+    ProtectedFileList& list = ProtectedFiles();
+    std::lock_guard lock(list.mutex);
+    list.files.clear();
 }
 
 // Each run (and each test) may have another data folder.
 const Engine::StartupHookRegistration kClearAtStartup(Engine::StartupStage::Earliest, "Save folder cache",
                                                       [] {
                                                           CachedFolder().clear();
-                                                          ProtectedFiles().clear();
+                                                          ClearProtected();
                                                       });
 
 struct FileRead {
@@ -180,7 +202,7 @@ void Serializer::MoveAside(const std::filesystem::path& file, std::string_view r
         }
         if (error != EEXIST) break;
     }
-    ProtectedFiles().push_back(file.lexically_normal());
+    Protect(file);
     Engine::Debug::LogErrorf(
         "[Serializer] The save file \"{}\" cannot be read ({}) nor moved aside ({}); a new save begins, "
         "but it is not written over that file",

@@ -120,6 +120,9 @@ void TweenCase::LogFailure(const char* what, const char* detail) {
 }
 
 void TweenCase::Release() {
+    ENGINE_ASSERT_MAIN_THREAD();
+    // A release without its retain would wrap the count, and the case would never go back to its pool.
+    ENGINE_FAIL_COND_MSG(references_ == 0, "[Tween] A tween case was released more often than it was held");
     if (--references_ > 0) return;
     ResetForReuse();
     Recycle();

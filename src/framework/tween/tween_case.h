@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/log/check.h"
 #include "engine/time/time_state.h"
 #include "framework/easing/builtin_easing_functions.h"
 #include "framework/easing/ease.h"
@@ -192,7 +193,10 @@ private:
     // Runs a callback of the case; one that throws is logged and fails the case.
     template <typename Call>
     void Guarded(const char* what, Call&& call);
-    void Retain() { ++references_; }
+    void Retain() {
+        ENGINE_ASSERT_MAIN_THREAD();
+        ++references_;
+    }
     void Release();
     void ResetForReuse();
 

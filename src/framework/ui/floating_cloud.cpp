@@ -5,6 +5,7 @@
 
 #include "engine/content/key_hash.h"
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/audio/audio_controller.h"
@@ -27,6 +28,7 @@ struct CloudState {
 // Never destroyed: a cloud still running at exit holds tween cases, whose pools are statics of their own
 // that may be gone by then.
 CloudState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static auto* state = new CloudState();
     return *state;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/content/key_hash.h"
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/save/save_controller.h"
 #include "framework/upgrades/upgrade_savable_object.h"
@@ -23,6 +24,7 @@ struct ControllerState {
 };
 
 ControllerState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static ControllerState state;
     return state;
 }

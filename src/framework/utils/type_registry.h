@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/content/content_reader.h"
+#include "engine/log/check.h"
 
 namespace Virelo {
 
@@ -23,6 +24,7 @@ public:
     explicit TypeRegistry(std::string unknownDetail) : unknownDetail_(std::move(unknownDetail)) {}
 
     void Register(std::string typeName, Factory factory) {
+        ENGINE_ASSERT_MAIN_THREAD();
         factories_[std::move(typeName)] = std::move(factory);
     }
 
@@ -33,7 +35,10 @@ public:
         return found->second(record);
     }
 
-    void Clear() { factories_.clear(); }
+    void Clear() {
+        ENGINE_ASSERT_MAIN_THREAD();
+        factories_.clear();
+    }
 
 private:
     std::string unknownDetail_;

@@ -1,6 +1,7 @@
 #include "gameplay/account_link/account_state.h"
 
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 
 namespace Virelo {
 namespace {
@@ -12,6 +13,7 @@ public:
 };
 
 std::shared_ptr<const IAccountState>& Installed() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static std::shared_ptr<const IAccountState> state;
     return state;
 }

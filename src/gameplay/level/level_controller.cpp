@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/save/save_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
@@ -29,6 +30,7 @@ struct LevelState {
 };
 
 LevelState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static LevelState state;
     return state;
 }

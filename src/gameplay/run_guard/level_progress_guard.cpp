@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/startup_stages.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/time/time.h"
 #include "framework/save/save_controller.h"
@@ -36,6 +37,7 @@ struct GuardState {
 };
 
 GuardState& State() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static GuardState state;
     return state;
 }

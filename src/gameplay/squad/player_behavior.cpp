@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/tween/tween.h"
 #include "gameplay/building/skins_manager.h"
@@ -24,6 +25,7 @@ namespace Virelo {
 namespace {
 
 PlayerBehavior*& InstanceSlot() {
+    ENGINE_ASSERT_MAIN_THREAD();
     static PlayerBehavior* instance = nullptr;
     return instance;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/base_level_controller.h"
@@ -21,6 +22,7 @@ void UIComplete::Init() {
 }
 
 void UIComplete::RunShowAnimation() {
+    ENGINE_FAIL_COND_MSG(!backgroundFade_, "[UIComplete] Shown before Init; the page has no fade");
     const BaseLevelController* levelController = GameController::LevelController();
     const int index = levelController != nullptr ? levelController->LoadedLevelIndex() : 0;
     completedLevel_ = LevelNumbers::NumberOf(index);
@@ -34,6 +36,7 @@ void UIComplete::RunShowAnimation() {
 }
 
 void UIComplete::RunHideAnimation() {
+    ENGINE_FAIL_COND_MSG(!backgroundFade_, "[UIComplete] Hidden before Init; the page has no fade");
     backgroundFade_->Hide(kHideDuration, 0.0f, false, [this] { UIController::OnPageClosed(this); });
 }
 
