@@ -28,10 +28,10 @@
 #include "gameplay/flow/level_numbers.h"
 #include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"
+#include "gameplay/progress/level_rp_limits.h"
 #include "gameplay/progress/progress_queries.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/run_guard/level_progress_guard.h"
-#include "gameplay/run_guard/level_rp_limits.h"
 
 namespace Virelo {
 namespace {

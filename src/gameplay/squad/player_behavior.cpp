@@ -10,14 +10,14 @@
 #include "framework/tween/tween.h"
 #include "gameplay/building/skins_manager.h"
 #include "gameplay/characters/character_behavior.h"
-#include "gameplay/characters/squad_hooks.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/drops/drop_hooks.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/level/level_seams.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
+#include "gameplay/road/squad_hooks.h"
 #include "gameplay/squad/squad_changes.h"
 
 namespace Virelo {

@@ -1,4 +1,4 @@
-#include "gameplay/characters/squad_hooks.h"
+#include "gameplay/road/squad_hooks.h"
 
 #include "engine/core/startup_stages.h"
 namespace Virelo {
