@@ -22,6 +22,7 @@
 #include "framework/utils/core_extensions.h"
 #include "gameplay/flow/base_level_controller.h"
 #include "gameplay/flow/game_account.h"
+#include "gameplay/flow/game_events.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/flow/game_sounds.h"
@@ -320,7 +321,7 @@ void GameController::CompleteLevel() {
 
     State().isPaused = false;
     SetTimeScaleOne();
-    Account().RaiseLevelCompleted();
+    GameEvents::OnLevelCompleted().Raise();
     LevelProgressGuard::AdvanceProgressLevel();
     UpgradesController::ResetUpgrades();
     // Resetting an upgrade asks for no save, and neither does the advance below: without these requests a
