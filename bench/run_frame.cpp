@@ -24,10 +24,10 @@
 #include "engine/text/text_service.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"
 #include "gameplay/levels/level_data.h"
+#include "gameplay/levels/levels_database.h"
 
 namespace {
 

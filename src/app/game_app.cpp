@@ -23,8 +23,8 @@
 #include "engine/text/text_service.h"
 #include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
+#include "framework/init_modules/project_init_settings.h"
+#include "framework/startup/framework_modules.h"
 
 namespace Virelo {
 namespace {
@@ -225,7 +225,7 @@ int ScreenshotOutcome(const Screenshot& shot, const CommandLineOptions& options)
 }  // namespace
 
 void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
-    InitModuleRegistry::RegisterFrameworkModules();
+    FrameworkModules::Register();
     world.SetBuildList(BuildList(ProjectInitSettings::Load(), options));
     ApplyPhysicsContent(world);
 }

@@ -33,7 +33,6 @@
 #include "gameplay/camera/virtual_camera.h"
 #include "gameplay/content/camera_data.h"
 #include "gameplay/content/dropable_item_settings.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/content/movement_mode_database.h"
 #include "gameplay/drops/drop.h"
 #include "gameplay/flow/game_controller.h"
@@ -41,8 +40,9 @@
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/movement_manager.h"
-#include "gameplay/progress/currency_hooks_installer.h"
+#include "gameplay/run_guard/currency_hooks_installer.h"
 #include "gameplay/upgrades/upgrades_loader.h"
 #include "screens/pages/screens_game_pages.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 
 namespace Virelo {
 namespace {

@@ -11,10 +11,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game_start_test.h"
-#include "gameplay/building/i_level_initable.h"
 #include "gameplay/gates/pickable_road_object.h"
 #include "gameplay/levels/booster_level_data.h"
 #include "gameplay/levels/gate_level_data.h"
+#include "gameplay/road/i_level_initable.h"
 
 namespace Virelo {
 namespace {

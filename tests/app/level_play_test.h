@@ -11,9 +11,9 @@
 #include "engine/platform/xoshiro_random.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"
+#include "gameplay/levels/levels_database.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
 

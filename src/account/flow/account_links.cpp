@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "account/events/game_events.h"
 #include "account/level_runs/level_runs.h"
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
@@ -35,7 +34,6 @@ public:
     bool NetworkManagerExists() const override { return NetworkManager::Instance() != nullptr; }
     bool IsLoggedIn() const override { return NetworkManager::PlayerLoggedIn(); }
     bool IsGuest() const override { return NetworkManager::PlayerIsGuest(); }
-    void RaiseLevelCompleted() override { GameEvents::OnLevelCompleted().Raise(); }
 };
 
 }  // namespace

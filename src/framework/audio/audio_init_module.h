@@ -12,7 +12,7 @@
 #include "engine/math/animation_curve.h"
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_controller.h"
-#include "framework/startup/init_module.h"
+#include "framework/init_modules/init_module.h"
 
 namespace Virelo {
 

@@ -9,7 +9,7 @@
 
 #include "engine/content/content_reader.h"
 #include "framework/currency/currency_database.h"
-#include "framework/startup/init_module.h"
+#include "framework/init_modules/init_module.h"
 
 namespace Virelo {
 

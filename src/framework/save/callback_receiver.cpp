@@ -1,7 +1,6 @@
 #include "framework/save/callback_receiver.h"
 
 #include "engine/routine/routine.h"
-#include "framework/system_message/system_message.h"
 
 namespace Virelo {
 namespace {
@@ -15,8 +14,8 @@ Engine::Routine AutoSaveRoutine(float delay) {
 }
 
 Engine::Routine ShowMessageRoutine(std::string message, float duration) {
-    co_await Engine::WaitUntil([] { return SystemMessage::Instance() != nullptr; });
-    SystemMessage::ShowMessage(message, duration);
+    co_await Engine::WaitUntil(
+        [&message, duration] { return SaveController::TryShowNotice(message, duration); });
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include "framework/save/save_file_codec.h"
 #include "framework/save/save_writer.h"
 #include "framework/save/serializer.h"
-#include "framework/system_message/system_message.h"
 
 namespace Virelo {
 namespace {
@@ -43,6 +42,7 @@ struct State {
     bool cannotSaveNoticed = false;
     std::unique_ptr<SaveWriter> writer;
     Engine::Ref<SaveController::CallbackReceiver> receiver;
+    SaveController::NoticeShower showNotice;
 };
 
 State& Current() {
@@ -205,13 +205,19 @@ void SaveController::NoticeCannotSave(const std::string& reason, const std::stri
     } else {
         Engine::Debug::LogWarningf("[Save Controller]: {} ({})", notice, detail);
     }
-    if (SystemMessage::Instance() != nullptr) {
-        SystemMessage::ShowMessage(notice, kCannotSaveNoticeSeconds);
-        return;
-    }
+    if (TryShowNotice(notice, kCannotSaveNoticeSeconds)) return;
     // At start-up the overlay has not started yet: the notice waits for it.
     if (CallbackReceiver* receiver = state.receiver.Get())
         receiver->ShowWhenMessagesReady(notice, kCannotSaveNoticeSeconds);
+}
+
+void SaveController::SetNoticeShower(NoticeShower shower) {
+    Current().showNotice = std::move(shower);
+}
+
+bool SaveController::TryShowNotice(const std::string& notice, float seconds) {
+    const NoticeShower& show = Current().showNotice;
+    return show && show(notice, seconds);
 }
 
 bool SaveController::IsSaveLoaded() {

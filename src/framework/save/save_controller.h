@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ public:
     static float GameTime();
     static Engine::LocalDateTime LastExitTime();
     static Engine::Event<>& OnSaveLoaded();
+
+    // Shows a notice to the player; false while the place that shows it is not there yet (the notice then
+    // waits for it). Installed by the module that owns the toast; without it a notice is only logged.
+    using NoticeShower = std::function<bool(const std::string& notice, float seconds)>;
+    static void SetNoticeShower(NoticeShower shower);
+    // The installed shower's answer; false without one.
+    static bool TryShowNotice(const std::string& notice, float seconds);
 
     // Waits for the writes already asked for. True when they all ran within `limit`; their outcomes reach
     // the main thread in the next frame.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/content/content_reader.h"
-#include "framework/startup/init_module.h"
+#include "framework/init_modules/init_module.h"
 
 namespace Virelo {
 

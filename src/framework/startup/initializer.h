@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/component.h"
-#include "framework/startup/project_init_settings.h"
+#include "framework/init_modules/project_init_settings.h"
 
 namespace Engine {
 class EventSystem;

@@ -13,9 +13,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "framework/tween/tween_case_handle.h"
-#include "gameplay/building/i_obstacle_rider.h"
 #include "gameplay/gates/pickable_road_object.h"
 #include "gameplay/levels/booster_level_data.h"
+#include "gameplay/road/i_obstacle_rider.h"
 
 namespace Virelo {
 

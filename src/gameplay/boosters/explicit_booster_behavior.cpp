@@ -10,8 +10,8 @@
 #include "framework/pool/pool_manager.h"
 #include "gameplay/building/skins_manager.h"
 #include "gameplay/characters/character_behavior.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/guns/gun_behavior.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/squad/player_behavior.h"
 
 namespace Virelo {

@@ -1,6 +1,6 @@
 #include "gameplay/boosters/numerical_booster_behavior.h"
 
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/modifiers/stat_modifier.h"
 #include "gameplay/squad/player_behavior.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "gameplay/building/i_pickable_gameplay_element.h"
+#include "gameplay/road/i_pickable_gameplay_element.h"
 
 namespace Virelo {
 

@@ -7,16 +7,16 @@
 #include "engine/core/template_library.h"
 #include "engine/log/debug.h"
 #include "framework/save/save_controller.h"
-#include "gameplay/building/i_clearable.h"
-#include "gameplay/building/i_level_initable.h"
-#include "gameplay/building/i_obstacle_rider.h"
-#include "gameplay/building/i_pickable_gameplay_element.h"
 #include "gameplay/building/skins_manager.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/content/road_data.h"
 #include "gameplay/finish/bonus_stage_behavior.h"
 #include "gameplay/finish/bonus_stage_save.h"
 #include "gameplay/levels/level_data.h"
+#include "gameplay/levels/levels_database.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/i_level_initable.h"
+#include "gameplay/road/i_obstacle_rider.h"
+#include "gameplay/road/i_pickable_gameplay_element.h"
 
 namespace Virelo {
 namespace {

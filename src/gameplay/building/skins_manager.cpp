@@ -6,8 +6,8 @@
 #include "engine/core/template_library.h"
 #include "engine/log/debug.h"
 #include "framework/pool/pool_extensions.h"
-#include "gameplay/building/i_content_receiver.h"
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
+#include "gameplay/road/i_content_receiver.h"
 
 namespace Virelo {
 namespace {

@@ -5,7 +5,7 @@
 #include "gameplay/camera/virtual_camera.h"
 #include "gameplay/content/camera_data.h"
 #include "gameplay/flow/game_scene_seams.h"
-#include "gameplay/level/level_seams.h"
+#include "gameplay/flow/level_seams.h"
 
 namespace Virelo {
 

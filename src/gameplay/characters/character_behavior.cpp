@@ -14,12 +14,12 @@
 #include "framework/tween/tween.h"
 #include "gameplay/characters/health_behavior.h"
 #include "gameplay/characters/health_changes.h"
-#include "gameplay/characters/i_targetable.h"
-#include "gameplay/characters/squad_hooks.h"
-#include "gameplay/characters/stat_bounds.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/gun_behavior.h"
+#include "gameplay/modifiers/stat_bounds.h"
 #include "gameplay/progress/progress_queries.h"
+#include "gameplay/road/i_targetable.h"
+#include "gameplay/road/squad_hooks.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 
 namespace Virelo {

@@ -19,11 +19,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/routine/routine.h"
 #include "framework/tween/tween_case_handle.h"
-#include "gameplay/building/i_content_receiver.h"
 #include "gameplay/content/character_data.h"
 #include "gameplay/guns/i_weapon_placement_receiver.h"
 #include "gameplay/guns/weapon_placement_data.h"
 #include "gameplay/modifiers/stat_modifier.h"
+#include "gameplay/road/i_content_receiver.h"
+#include "gameplay/road/i_targetable.h"
 
 namespace Virelo {
 
@@ -33,7 +34,8 @@ class HealthBehavior;
 class CharacterBehavior : public Engine::Component,
                           public IWeaponPlacementReceiver,
                           public IContentReceiver<CharacterData>,
-                          public IGunEquipper {
+                          public IGunEquipper,
+                          public ISquadMemberTarget {
     ENGINE_COMPONENT(CharacterBehavior, "Virelo.CharacterBehavior")
 public:
     static constexpr int kObstacleLayer = 9;
@@ -51,7 +53,7 @@ public:
     GunBehavior* Gun() const { return gun_.Get(); }
     float Damage() const { return damage_; }
     float FireRate() const { return fireRate_; }
-    bool IsRemoved() const { return removed_; }
+    bool IsRemoved() const override { return removed_; }
     bool HasSquad() const { return hasSquad_; }
     bool IsFiring() const { return fireRoutine_.IsValid(); }
 
@@ -75,7 +77,7 @@ public:
     virtual void SetMovingLook() {}
     virtual void SetIdleLook() {}
     virtual void RestoreHealth();
-    void TakeDamage(float amount, const glm::vec3& hitPoint);
+    void TakeDamage(float amount, const glm::vec3& hitPoint) override;
     void ApplyHealthModifier(const StatModifier& modifier);
     static bool IsInvulnerable();
     void PlayMoneyPickup();

@@ -26,13 +26,13 @@
 #include "gameplay/characters/character_graphics_behavior.h"
 #include "gameplay/characters/health_behavior.h"
 #include "gameplay/characters/health_changes.h"
-#include "gameplay/characters/squad_hooks.h"
 #include "gameplay/enemies/enemy_animation_callback_handler.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/obstacles/hit_flash.h"
 #include "gameplay/obstacles/road_drops.h"
+#include "gameplay/road/squad_hooks.h"
 #include "gameplay/squad/target_detector.h"
 
 namespace Virelo {

@@ -23,13 +23,13 @@
 #include "engine/routine/routine.h"
 #include "framework/floating_text/floating_text_handle.h"
 #include "framework/tween/tween_case_handle.h"
-#include "gameplay/building/i_clearable.h"
-#include "gameplay/building/i_level_initable.h"
-#include "gameplay/characters/i_targetable.h"
 #include "gameplay/guns/i_weapon_placement_receiver.h"
 #include "gameplay/guns/weapon_placement_data.h"
 #include "gameplay/levels/enemy_level_data.h"
 #include "gameplay/movement/opposite_mover.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/i_level_initable.h"
+#include "gameplay/road/i_targetable.h"
 
 namespace Virelo {
 

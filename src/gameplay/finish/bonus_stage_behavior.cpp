@@ -5,7 +5,6 @@
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
 #include "framework/tween/tween.h"
-#include "gameplay/building/i_clearable.h"
 #include "gameplay/finish/chest_behavior.h"
 #include "gameplay/finish/first_stage_finish_behavior.h"
 #include "gameplay/finish/second_stage_finish_behavior.h"
@@ -13,6 +12,7 @@
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/movement/opposite_mover.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
+#include "gameplay/road/i_clearable.h"
 
 namespace Virelo {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "gameplay/building/i_clearable.h"
-#include "gameplay/building/i_level_initable.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/i_level_initable.h"
 
 namespace Virelo {
 

@@ -6,11 +6,11 @@
 
 #include "engine/physics/collider.h"
 #include "framework/utils/simple_callbacks.h"
-#include "gameplay/building/i_clearable.h"
-#include "gameplay/building/i_level_initable.h"
-#include "gameplay/characters/i_targetable.h"
 #include "gameplay/finish/finish_effects.h"
 #include "gameplay/movement/opposite_mover.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/i_level_initable.h"
+#include "gameplay/road/i_targetable.h"
 
 namespace Virelo {
 

@@ -6,9 +6,9 @@
 
 #include "engine/physics/collider.h"
 #include "framework/utils/simple_callbacks.h"
-#include "gameplay/building/i_clearable.h"
 #include "gameplay/finish/finish_effects.h"
 #include "gameplay/movement/opposite_mover.h"
+#include "gameplay/road/i_clearable.h"
 
 namespace Virelo {
 

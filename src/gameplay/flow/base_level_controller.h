@@ -1,6 +1,6 @@
 // The level controller as the game flow sees it: a component on the game controller's object that builds
 // the level of a 0-based index, starts and revives the squad in it, and clears it again. The flow finds it
-// on its own object; the real level controller and the stand-ins of tests and of the window derive from it.
+// on its own object; the real level controller and the stand-ins of the tests and benchmarks derive from it.
 #pragma once
 
 #include <optional>

@@ -17,7 +17,6 @@ public:
     bool NetworkManagerExists() const override { return false; }
     bool IsLoggedIn() const override { return false; }
     bool IsGuest() const override { return false; }
-    void RaiseLevelCompleted() override {}
 };
 
 using Slot = ServiceSlot<IGameAccount, NoGameAccount>;

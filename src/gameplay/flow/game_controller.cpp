@@ -22,16 +22,17 @@
 #include "framework/utils/core_extensions.h"
 #include "gameplay/flow/base_level_controller.h"
 #include "gameplay/flow/game_account.h"
+#include "gameplay/flow/game_events.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/flow/game_sounds.h"
 #include "gameplay/flow/level_numbers.h"
 #include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"
+#include "gameplay/progress/level_rp_limits.h"
 #include "gameplay/progress/progress_queries.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/run_guard/level_progress_guard.h"
-#include "gameplay/run_guard/level_rp_limits.h"
 
 namespace Virelo {
 namespace {
@@ -320,7 +321,7 @@ void GameController::CompleteLevel() {
 
     State().isPaused = false;
     SetTimeScaleOne();
-    Account().RaiseLevelCompleted();
+    GameEvents::OnLevelCompleted().Raise();
     LevelProgressGuard::AdvanceProgressLevel();
     UpgradesController::ResetUpgrades();
     // Resetting an upgrade asks for no save, and neither does the advance below: without these requests a

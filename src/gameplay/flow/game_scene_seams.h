@@ -1,5 +1,5 @@
-// The scene parts the game controller sets up that are not built yet: the gameplay camera and the drops.
-// The scene (or a test) fills these slots; each does nothing until then.
+// The scene parts the game controller sets up that sit in modules above the game flow: the gameplay camera
+// and the drops. The game scene (or a test) fills these slots; each does nothing until then.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
 // What the game flow asks of the account layer above it: the server's level runs, the progress saves,
-// the player's network state and the level-completed event. The app installs the account layer's answer
+// and the player's network state. The app installs the account layer's answer
 // (GameAccount::Install).
 #pragma once
 
@@ -25,8 +25,6 @@ public:
     virtual bool NetworkManagerExists() const = 0;
     virtual bool IsLoggedIn() const = 0;
     virtual bool IsGuest() const = 0;
-
-    virtual void RaiseLevelCompleted() = 0;
 };
 
 }  // namespace Virelo

@@ -8,9 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "framework/tween/tween_case_handle.h"
-#include "gameplay/characters/i_targetable.h"
 #include "gameplay/gates/pickable_road_object.h"
 #include "gameplay/levels/gate_level_data.h"
+#include "gameplay/road/i_targetable.h"
 
 namespace Virelo {
 

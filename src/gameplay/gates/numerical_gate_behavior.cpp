@@ -4,7 +4,7 @@
 
 #include "framework/currency/currency_controller.h"
 #include "framework/utils/saturating_cast.h"
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/modifiers/stat_modifier.h"
 #include "gameplay/squad/player_behavior.h"

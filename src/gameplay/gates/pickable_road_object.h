@@ -19,10 +19,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/tween/tween_case_handle.h"
-#include "gameplay/building/i_clearable.h"
-#include "gameplay/building/i_level_initable.h"
-#include "gameplay/building/i_pickable_gameplay_element.h"
 #include "gameplay/movement/opposite_mover.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/i_level_initable.h"
+#include "gameplay/road/i_pickable_gameplay_element.h"
 
 namespace Virelo {
 

@@ -7,7 +7,7 @@
 #include "engine/log/debug.h"
 #include "gameplay/building/skins_manager.h"
 #include "gameplay/characters/character_behavior.h"
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/squad/player_behavior.h"
 
 namespace Virelo {

@@ -7,11 +7,10 @@
 #include "engine/time/time.h"
 #include "framework/particles/particle_case.h"
 #include "framework/particles/particles_controller.h"
-#include "gameplay/characters/character_behavior.h"
-#include "gameplay/characters/i_targetable.h"
-#include "gameplay/characters/squad_hooks.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/guns/physics_helper.h"
+#include "gameplay/road/i_targetable.h"
+#include "gameplay/road/squad_hooks.h"
 
 namespace Virelo {
 
@@ -74,7 +73,7 @@ void BulletBehavior::OnTriggerEnter(Engine::Collider* other) {
         return;
     }
     if (!isPlayer_) {
-        auto* character = object->GetComponent<CharacterBehavior>();
+        auto* character = object->GetComponent<ISquadMemberTarget>();
         if (character != nullptr && !character->IsRemoved()) {
             character->TakeDamage(damage_, transform()->position());
             Despawn();

@@ -6,9 +6,9 @@
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 #include "engine/platform/platform_services.h"
-#include "gameplay/characters/stat_bounds.h"
 #include "gameplay/guns/bullet_behavior.h"
 #include "gameplay/guns/bullet_pools.h"
+#include "gameplay/modifiers/stat_bounds.h"
 
 namespace Virelo {
 

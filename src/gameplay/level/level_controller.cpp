@@ -7,11 +7,13 @@
 #include "engine/log/debug.h"
 #include "framework/save/save_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/level/level_seams.h"
+#include "gameplay/flow/level_seams.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/save_data_controller.h"
+#include "gameplay/road/level_stage.h"
+#include "gameplay/road/squad_hooks.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 #include "gameplay/squad/player_behavior.h"
 
@@ -24,7 +26,6 @@ struct LevelState {
     Engine::Ref<LevelController> instance;
     std::shared_ptr<LevelData> currentLevel;
     bool isLevelLoaded = false;
-    int stage = 1;
     int currentLevelIndex = 0;
     Engine::Event<> onLevelLoaded;
 };
@@ -49,6 +50,10 @@ void LevelController::Init() {
     State().instance = this;
     skinsManager_.Init(database);
     spawner_.SetLevelObjects(&skinsManager_);
+    // A squad left without pools of its own takes its characters and guns from these.
+    SquadHooks::LevelObjects() = [self = Engine::Ref<LevelController>(this)]() -> SkinsManager* {
+        return self ? &self->LevelObjects() : nullptr;
+    };
     Seams().squadInit();
     if (MovementManager* movement = Movement()) movement->SetPlayer(PlayerBehavior::Instance());
     SetLevelLoaded(false);
@@ -244,10 +249,10 @@ void LevelController::SetLevelLoaded(bool loaded) {
     State().isLevelLoaded = loaded;
 }
 int LevelController::Stage() {
-    return State().stage;
+    return LevelStage::Current();
 }
 void LevelController::SetStage(int stage) {
-    State().stage = stage;
+    LevelStage::Set(stage);
 }
 int LevelController::CurrentLevelIndex() {
     return State().currentLevelIndex;
@@ -261,6 +266,7 @@ Engine::Event<>& LevelController::OnLevelLoaded() {
 
 void LevelController::ResetStatics() {
     State() = LevelState{};
+    LevelStage::ResetStatics();
 }
 
 }  // namespace Virelo

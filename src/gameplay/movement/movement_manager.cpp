@@ -12,14 +12,13 @@
 #include "gameplay/movement/input_handler.h"
 #include "gameplay/movement/opposite_mover.h"
 #include "gameplay/movement/sideways_movement_mode.h"
-#include "gameplay/squad/player_behavior.h"
 
 namespace Virelo {
 namespace {
 
 struct State {
     std::unique_ptr<MovementMode> mode;
-    Engine::Ref<PlayerBehavior> player;
+    Engine::Ref<IMovedSquad> player;
     float roadWidth = 0.0f;
     std::vector<Engine::Ref<OppositeMover>> movers;
 };
@@ -76,9 +75,9 @@ void MovementManager::Awake() {
     EnsureInitialised();
 }
 
-void MovementManager::SetPlayer(PlayerBehavior* player) {
+void MovementManager::SetPlayer(IMovedSquad* player) {
     EnsureInitialised();
-    Statics().player = player;
+    Statics().player = Engine::Ref<IMovedSquad>(dynamic_cast<const Engine::Object*>(player), player);
     MovementMode* mode = CurrentMode();
     if (player != nullptr && mode != nullptr) player->SetMoving(mode->Data().ForwardSpeedEnabled());
 }
@@ -94,7 +93,7 @@ bool MovementManager::SetUp(MovementModeType type, const RoadData& road) {
             "[MovementManager] There is no movement mode '{0}' - the level cannot be played", TypeName(type));
         return false;
     }
-    if (PlayerBehavior* player = Player()) player->SetMoving(data->ForwardSpeedEnabled());
+    if (IMovedSquad* player = Player()) player->SetMoving(data->ForwardSpeedEnabled());
     return true;
 }
 
@@ -131,7 +130,7 @@ void MovementManager::StopAll() {
     for (const Engine::Ref<OppositeMover>& entry : movers) {
         if (OppositeMover* mover = entry.Get()) mover->SetMoving(false, 0.0f);
     }
-    if (PlayerBehavior* player = Player()) player->SetMoving(false);
+    if (IMovedSquad* player = Player()) player->SetMoving(false);
 }
 
 float MovementManager::CurrentSpeed() {
@@ -147,7 +146,7 @@ void MovementManager::Update() {
     MovementMode* mode = CurrentMode();
     if (mode == nullptr || !GameController::IsGameActive()) return;
     mode->Advance();
-    if (PlayerBehavior* player = Player()) player->PlaceSquad(mode->Position());
+    if (IMovedSquad* player = Player()) player->PlaceSquad(mode->Position());
 }
 
 MovementMode* MovementManager::CurrentMode() {
@@ -158,7 +157,7 @@ void MovementManager::SetCurrentMode(std::unique_ptr<MovementMode> mode) {
     Statics().mode = std::move(mode);
 }
 
-PlayerBehavior* MovementManager::Player() {
+IMovedSquad* MovementManager::Player() {
     return Statics().player.Get();
 }
 

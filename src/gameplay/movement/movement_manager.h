@@ -19,6 +19,7 @@
 #include "engine/core/ref.h"
 #include "engine/event/subscription.h"
 #include "gameplay/content/content_enums.h"
+#include "gameplay/movement/i_moved_squad.h"
 
 namespace Virelo {
 
@@ -26,7 +27,6 @@ class InputHandler;
 class MovementMode;
 class MovementModeDatabase;
 class OppositeMover;
-class PlayerBehavior;
 class RoadData;
 
 class MovementManager : public Engine::Component {
@@ -41,7 +41,7 @@ public:
     // No mode, no squad, an empty registry.
     void Initialise();
     // The squad placed every frame of a run; set running or standing by the current mode.
-    void SetPlayer(PlayerBehavior* player);
+    void SetPlayer(IMovedSquad* player);
     // The level's mode over its road. False, with an error naming the type, when the type has no
     // settings in the database or is neither Classic nor Sideways: there is then no mode and the level
     // cannot be played.
@@ -57,7 +57,7 @@ public:
 
     static MovementMode* CurrentMode();
     static void SetCurrentMode(std::unique_ptr<MovementMode> mode);
-    static PlayerBehavior* Player();
+    static IMovedSquad* Player();
     static float RoadWidth();
     const InputHandler* ListenedInput() const { return inputHandler_.Get(); }
 

@@ -21,12 +21,12 @@
 #include "engine/ui/text.h"
 #include "framework/tween/tween_case_collection.h"
 #include "framework/tween/tween_case_handle.h"
-#include "gameplay/building/i_clearable.h"
-#include "gameplay/building/i_level_initable.h"
-#include "gameplay/characters/i_targetable.h"
 #include "gameplay/content/content_enums.h"
 #include "gameplay/levels/obstacle_level_data.h"
 #include "gameplay/movement/opposite_mover.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/i_level_initable.h"
+#include "gameplay/road/i_targetable.h"
 
 namespace Virelo {
 

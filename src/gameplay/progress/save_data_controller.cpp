@@ -12,9 +12,9 @@
 #include "framework/upgrades/upgrades_controller.h"
 #include "framework/utils/saturating_cast.h"
 #include "gameplay/account_link/account_state.h"
+#include "gameplay/progress/level_rp_limits.h"
 #include "gameplay/progress/progress_queries.h"
-#include "gameplay/run_guard/level_progress_guard.h"
-#include "gameplay/run_guard/level_rp_limits.h"
+#include "gameplay/progress/run_tallies.h"
 #include "gameplay/upgrades/float_upgrade.h"
 
 namespace Virelo {
@@ -160,17 +160,17 @@ void SaveDataController::SetCash(int n) {
 }
 
 int SaveDataController::CashCollected() {
-    return LevelProgressGuard::LevelCash();
+    return RunTallies::Current().levelCash;
 }
 
 int SaveDataController::ProgressLevel() {
-    return LevelProgressGuard::ProgressLevel();
+    return RunTallies::Current().ProgressLevel();
 }
 
 void SaveDataController::ResetLevelCash() {
     Engine::Debug::Logf("[SaveDataController] Resetting level cash collection from {0} to 0",
-                        LevelProgressGuard::LevelCash());
-    LevelProgressGuard::ClearLevelCash();
+                        RunTallies::Current().levelCash);
+    RunTallies::Current().levelCash = 0;
 }
 
 void SaveDataController::SetGamesPlayed(int n) {

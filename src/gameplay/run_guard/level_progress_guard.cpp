@@ -15,6 +15,7 @@
 #include "framework/upgrades/upgrades_controller.h"
 #include "gameplay/progress/level_result.h"
 #include "gameplay/progress/progress_queries.h"
+#include "gameplay/progress/run_tallies.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/upgrades/float_upgrade.h"
 
@@ -26,8 +27,6 @@ using Upgrades::UpgradeType;
 constexpr float kLongestReviveWindow = 10.0f;
 
 struct GuardState {
-    int levelCash = 0;
-    int progressLevel = 0;
     bool running = false;
     bool finishReached = false;
     bool winPending = false;
@@ -64,16 +63,17 @@ int NearestStage(const FloatUpgrade& upgrade, float value) {
 
 void LevelProgressGuard::ResetStatics() {
     State() = GuardState();
+    RunTallies::Reset();
 }
 
 int LevelProgressGuard::LevelCash() {
-    return State().levelCash;
+    return RunTallies::Current().levelCash;
 }
 
 void LevelProgressGuard::AddLevelCash(int n) {
     if (n <= 0) return;
     if (SaveDataController::Instance()->Status() != LevelStatus::kInProgress) return;
-    GuardState& state = State();
+    RunTallies& state = RunTallies::Current();
     state.levelCash = SaturatingAdd(state.levelCash, n);
     Engine::Debug::Logf("[LevelProgressGuard] Added {0} cash to level collection. Total: {1}", n,
                         state.levelCash);
@@ -86,39 +86,39 @@ int LevelProgressGuard::SaturatingAdd(int a, int b) {
 }
 
 int LevelProgressGuard::TakeLevelCash(int n) {
-    GuardState& state = State();
+    RunTallies& state = RunTallies::Current();
     const int take = std::clamp(n, 0, state.levelCash);
     state.levelCash -= take;
     return take;
 }
 
 void LevelProgressGuard::ClampLevelCash(int max) {
-    GuardState& state = State();
+    RunTallies& state = RunTallies::Current();
     state.levelCash = std::max(std::min(state.levelCash, max), 0);
 }
 
 void LevelProgressGuard::RestoreLevelCash(int n) {
     if (n <= 0) return;
-    GuardState& state = State();
+    RunTallies& state = RunTallies::Current();
     state.levelCash = SaturatingAdd(state.levelCash, n);
     Engine::Debug::Logf("[LevelProgressGuard] Restored {0} unsent level cash. Total: {1}", n,
                         state.levelCash);
 }
 
 void LevelProgressGuard::ClearLevelCash() {
-    State().levelCash = 0;
+    RunTallies::Current().levelCash = 0;
 }
 
 int LevelProgressGuard::ProgressLevel() {
-    return std::max(State().progressLevel, 1);
+    return RunTallies::Current().ProgressLevel();
 }
 
 void LevelProgressGuard::SetProgressLevel(int n) {
-    State().progressLevel = n;
+    RunTallies::Current().progressLevel = n;
 }
 
 void LevelProgressGuard::AdvanceProgressLevel() {
-    State().progressLevel = SaturatingAdd(ProgressLevel(), 1);
+    RunTallies::Current().progressLevel = SaturatingAdd(ProgressLevel(), 1);
 }
 
 void LevelProgressGuard::OnLevelStarted() {

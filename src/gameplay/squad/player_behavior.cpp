@@ -11,14 +11,14 @@
 #include "framework/tween/tween.h"
 #include "gameplay/building/skins_manager.h"
 #include "gameplay/characters/character_behavior.h"
-#include "gameplay/characters/squad_hooks.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/drops/drop_hooks.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/level_seams.h"
 #include "gameplay/guns/gun_behavior.h"
-#include "gameplay/level/level_controller.h"
-#include "gameplay/level/level_seams.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
+#include "gameplay/road/level_stage.h"
+#include "gameplay/road/squad_hooks.h"
 #include "gameplay/squad/squad_changes.h"
 
 namespace Virelo {
@@ -66,8 +66,7 @@ void PlayerBehavior::OnDestroy() {
 
 SkinsManager* PlayerBehavior::Objects() const {
     if (levelObjects != nullptr) return levelObjects;
-    LevelController* level = LevelController::Instance();
-    return level != nullptr ? &level->LevelObjects() : nullptr;
+    return SquadHooks::LevelObjects()();
 }
 
 void PlayerBehavior::Init() {
@@ -93,7 +92,7 @@ void PlayerBehavior::InstallHooks() {
         if (self) self->RefreshCharacterStats(c);
     };
     SquadHooks::SquadX() = [self] { return self ? self->squadX_ : 0.0f; };
-    SquadHooks::SetStage() = [](int stage) { LevelController::SetStage(stage); };
+    SquadHooks::SetStage() = [](int stage) { LevelStage::Set(stage); };
 }
 
 void PlayerBehavior::InstallSeams() {
@@ -244,7 +243,7 @@ void PlayerBehavior::RemoveCharacter(CharacterBehavior& character) {
     const bool wasLast = index + 1 == characters_.size();
     characters_.erase(found);
     if (characters_.empty()) {
-        if (LevelController::Stage() == 1) {
+        if (LevelStage::Current() == 1) {
             GameController::FailLevel();
         } else {
             GameController::CompleteLevel();

@@ -18,6 +18,7 @@
 #include "framework/tween/tween_case_handle.h"
 #include "gameplay/content/content_enums.h"
 #include "gameplay/modifiers/stat_modifier.h"
+#include "gameplay/movement/i_moved_squad.h"
 #include "gameplay/squad/player_stats.h"
 #include "gameplay/squad/target_detector.h"
 
@@ -27,7 +28,7 @@ class CharacterBehavior;
 class GunBehavior;
 class SkinsManager;
 
-class PlayerBehavior : public Engine::Component {
+class PlayerBehavior : public Engine::Component, public IMovedSquad {
     ENGINE_COMPONENT(PlayerBehavior, "Virelo.PlayerBehavior")
 public:
     static constexpr float kSlotSpacing = 0.5f;
@@ -49,8 +50,8 @@ public:
     void StartSquad(CharacterType characterType);
     void ResetSquad();
     void SetSpawnZ(float z);
-    void PlaceSquad(const glm::vec3& position);
-    void SetMoving(bool moving);
+    void PlaceSquad(const glm::vec3& position) override;
+    void SetMoving(bool moving) override;
     void SetMovingSideways(bool sideways) { isMovingSideways_ = sideways; }
 
     void AddCharacter(CharacterBehavior* character);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "gameplay/characters/i_targetable.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
+#include "gameplay/road/i_targetable.h"
 
 namespace Virelo {
 namespace {

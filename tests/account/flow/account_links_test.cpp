@@ -2,7 +2,6 @@
 // follow the network manager, and without one the player is offline.
 #include <gtest/gtest.h>
 
-#include "account/events/game_events.h"
 #include "account/flow/account_links.h"
 #include "account/network/network_manager.h"
 #include "engine/core/game_object.h"
@@ -31,14 +30,6 @@ TEST_F(AccountLinksTest, TheFlowAndTheRecordReadTheNetworkManager) {
     manager->SetSession(true, false);
     EXPECT_TRUE(Virelo::AccountState::IsOnline());
     EXPECT_TRUE(account.IsLoggedIn());
-}
-
-TEST_F(AccountLinksTest, TheLevelCompletedEventReachesItsFollowers) {
-    Virelo::AccountLinks::Install();
-    int heard = 0;
-    const Engine::Subscription follower = Virelo::GameEvents::OnLevelCompleted().Subscribe([&] { ++heard; });
-    Virelo::GameAccount::Installed().RaiseLevelCompleted();
-    EXPECT_EQ(heard, 1);
 }
 
 }  // namespace

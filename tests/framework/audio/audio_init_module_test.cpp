@@ -7,9 +7,9 @@
 
 #include "engine/content/content_error.h"
 #include "framework/audio/audio_test.h"
+#include "framework/init_modules/project_init_settings.h"
 #include "framework/save/save_init_module.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
+#include "framework/startup/framework_modules.h"
 
 namespace FrameworkTest {
 namespace {
@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(AudioInitModuleTest, TheInitSettingsStartTheSoundsAfterTheSaveWithEveryGameSoundGenerated) {
-    Virelo::InitModuleRegistry::RegisterFrameworkModules();
+    Virelo::FrameworkModules::Register();
     const auto settings = Virelo::ProjectInitSettings::Load();
     int saveAt = -1;
     int audioAt = -1;

@@ -8,9 +8,9 @@
 #include "engine/core/template_library.h"
 #include "framework/currency/currency_init_module.h"
 #include "framework/currency/currency_test.h"
+#include "framework/init_modules/project_init_settings.h"
 #include "framework/save/save_init_module.h"
-#include "framework/startup/init_module_registry.h"
-#include "framework/startup/project_init_settings.h"
+#include "framework/startup/framework_modules.h"
 #include "support/content_error_expectations.h"
 
 namespace FrameworkTest {
@@ -67,7 +67,7 @@ TEST_F(CurrencyDatabaseTest, ADatabaseLackingATypeOrWithABadRecordStopsAtTheFaul
 }
 
 TEST_F(CurrencyDatabaseTest, TheAuthoredStartUpRunsTheCurrenciesAfterTheSave) {
-    Virelo::InitModuleRegistry::RegisterFrameworkModules();
+    Virelo::FrameworkModules::Register();
     const auto settings = Virelo::ProjectInitSettings::Load();
     auto* currencies = settings->GetModule<Virelo::CurrencyInitModule>();
     ASSERT_NE(currencies, nullptr);

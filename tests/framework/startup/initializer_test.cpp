@@ -16,12 +16,12 @@
 #include "engine/ui/canvas_scaler.h"
 #include "framework/loading/game_loading.h"
 #include "framework/save/save_init_module.h"
-#include "framework/startup/init_module_registry.h"
+#include "framework/startup/framework_modules.h"
 #include "framework/startup/initializer.h"
 #include "framework/startup/initializer_init_module.h"
 #include "framework/startup/screen_settings.h"
+#include "framework/startup/tween_init_module.h"
 #include "framework/tween/tween.h"
-#include "framework/tween/tween_init_module.h"
 #include "framework/ui/ui_utils.h"
 #include "support/recorder.h"
 #include "support/test_world.h"
@@ -120,7 +120,7 @@ TEST_F(InitializerTest, ASecondInitializerGivesWay) {
 }
 
 TEST_F(InitializerTest, TheModuleListIsReadFromContentAndRejectsUnknownTypes) {
-    Virelo::InitModuleRegistry::RegisterFrameworkModules();
+    Virelo::FrameworkModules::Register();
     const nlohmann::json good = nlohmann::json::parse(R"({"modules": [
         {"type": "ScreenSettings", "setFrameRateAutomatically": true, "defaultFrameRate": "Rate90"},
         null,
@@ -170,7 +170,7 @@ TEST_F(InitializerTest, TheModuleListIsReadFromContentAndRejectsUnknownTypes) {
 }
 
 TEST_F(InitializerTest, TheAuthoredModuleListLoads) {
-    Virelo::InitModuleRegistry::RegisterFrameworkModules();
+    Virelo::FrameworkModules::Register();
     const auto settings = ProjectInitSettings::Load();
     EXPECT_NE(settings->GetModule<Virelo::TweenInitModule>(), nullptr) << "loading needs the runner";
     EXPECT_NE(settings->GetModule<Virelo::InitializerInitModule>(), nullptr);

@@ -9,14 +9,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
-#include "gameplay/building/i_clearable.h"
-#include "gameplay/building/i_content_receiver.h"
-#include "gameplay/building/i_level_initable.h"
-#include "gameplay/building/i_obstacle_rider.h"
-#include "gameplay/building/i_pickable_gameplay_element.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/finish/bonus_stage_behavior.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/progress/progress_test.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/i_content_receiver.h"
+#include "gameplay/road/i_level_initable.h"
+#include "gameplay/road/i_obstacle_rider.h"
+#include "gameplay/road/i_pickable_gameplay_element.h"
 
 namespace GameplayTest {
 

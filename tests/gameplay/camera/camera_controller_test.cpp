@@ -7,7 +7,7 @@
 #include "gameplay/camera/gameplay_camera_seams.h"
 #include "gameplay/content/camera_data.h"
 #include "gameplay/flow/game_scene_seams.h"
-#include "gameplay/level/level_seams.h"
+#include "gameplay/flow/level_seams.h"
 
 namespace GameplayTest {
 namespace {

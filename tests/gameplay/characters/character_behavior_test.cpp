@@ -11,7 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/log/debug.h"
 #include "gameplay/characters/character_test.h"
-#include "gameplay/characters/stat_bounds.h"
+#include "gameplay/modifiers/stat_bounds.h"
 #include "gameplay/modifiers/stat_modifier.h"
 #include "gameplay/progress/progress_queries.h"
 #include "gameplay/run_guard/level_progress_guard.h"

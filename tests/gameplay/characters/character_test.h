@@ -31,11 +31,11 @@
 #include "gameplay/characters/health_behavior.h"
 #include "gameplay/characters/healthbar_behaviour.h"
 #include "gameplay/characters/humanoid_character_behavior.h"
-#include "gameplay/characters/i_targetable.h"
-#include "gameplay/characters/squad_hooks.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/bullet_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
+#include "gameplay/road/i_targetable.h"
+#include "gameplay/road/squad_hooks.h"
 #include "support/test_world.h"
 
 namespace GameplayTest {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "gameplay/content/dropable_item_settings.h"
-#include "gameplay/content/levels_database.h"
 #include "gameplay/content/movement_mode_database.h"
+#include "gameplay/levels/levels_database.h"
 
 namespace GameplayTest {
 namespace {

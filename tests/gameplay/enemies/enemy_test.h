@@ -22,7 +22,6 @@
 #include "gameplay/characters/character_graphics_behavior.h"
 #include "gameplay/characters/character_test.h"
 #include "gameplay/characters/health_behavior.h"
-#include "gameplay/characters/squad_hooks.h"
 #include "gameplay/enemies/enemy_animation_callback_handler.h"
 #include "gameplay/enemies/enemy_behavior.h"
 #include "gameplay/flow/game_controller.h"
@@ -31,6 +30,7 @@
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/levels/enemy_level_data.h"
 #include "gameplay/obstacles/obstacle_test.h"
+#include "gameplay/road/squad_hooks.h"
 #include "gameplay/squad/target_detector.h"
 
 namespace GameplayTest {

@@ -23,9 +23,7 @@
 #include "framework/audio/audio_clips.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/tween/tween.h"
-#include "gameplay/building/i_clearable.h"
 #include "gameplay/characters/character_behavior.h"
-#include "gameplay/characters/squad_hooks.h"
 #include "gameplay/finish/bonus_stage_behavior.h"
 #include "gameplay/finish/bonus_stage_save.h"
 #include "gameplay/finish/chest_behavior.h"
@@ -35,7 +33,9 @@
 #include "gameplay/levels/abstract_level_data.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
-#include "gameplay/progress/currency_hooks_installer.h"
+#include "gameplay/road/i_clearable.h"
+#include "gameplay/road/squad_hooks.h"
+#include "gameplay/run_guard/currency_hooks_installer.h"
 
 namespace GameplayTest {
 

@@ -75,7 +75,6 @@ public:
     bool NetworkManagerExists() const override { return managerExists; }
     bool IsLoggedIn() const override { return loggedIn; }
     bool IsGuest() const override { return guest; }
-    void RaiseLevelCompleted() override { journal_.emplace_back("level completed event"); }
 
 private:
     Journal& journal_;

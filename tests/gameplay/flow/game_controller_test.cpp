@@ -16,6 +16,7 @@
 #include "framework/currency/currency_controller.h"
 #include "framework/save/saved_containers.h"
 #include "gameplay/flow/flow_test.h"
+#include "gameplay/flow/game_events.h"
 #include "gameplay/flow/game_scene_seams.h"
 #include "gameplay/flow/listening_backend.h"
 
@@ -83,6 +84,9 @@ TEST_F(StoredLevelTest, ACountedWinResetsTheUpgradesAndSavesTheAdvancedLevelAfte
     };
     int levelChanges = 0;
     const Engine::Subscription counter = GameController::OnLevelChanged().Subscribe([&] { ++levelChanges; });
+
+    const Engine::Subscription completed = Virelo::GameEvents::OnLevelCompleted().Subscribe(
+        [&] { journal_.emplace_back("level completed event"); });
 
     GameController::StartLevel();
     journal_.clear();

@@ -9,6 +9,7 @@ namespace Virelo {
 
 class CharacterBehavior;
 class GunBehavior;
+class SkinsManager;
 
 class SquadHooks {
 public:
@@ -24,6 +25,8 @@ public:
     static std::function<float()>& SquadX();
     // The level moves to a stage (2 once the first finish is crossed).
     static std::function<void(int)>& SetStage();
+    // The level's object pools, for a squad given none of its own; null when no level stands.
+    static std::function<SkinsManager*()>& LevelObjects();
 
     static void ResetStatics();
 };

@@ -1,4 +1,4 @@
-#include "gameplay/progress/currency_hooks_installer.h"
+#include "gameplay/run_guard/currency_hooks_installer.h"
 
 #include <string>
 

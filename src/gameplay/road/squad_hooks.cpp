@@ -1,4 +1,4 @@
-#include "gameplay/characters/squad_hooks.h"
+#include "gameplay/road/squad_hooks.h"
 
 #include "engine/core/startup_stages.h"
 namespace Virelo {
@@ -13,6 +13,7 @@ struct Hooks {
     std::function<void(CharacterBehavior&)> refreshCharacterStats = [](CharacterBehavior&) {};
     std::function<float()> squadX = [] { return 0.0f; };
     std::function<void(int)> setStage = [](int) {};
+    std::function<SkinsManager*()> levelObjects = []() -> SkinsManager* { return nullptr; };
 };
 
 Hooks& State() {
@@ -41,6 +42,10 @@ std::function<float()>& SquadHooks::SquadX() {
 }
 std::function<void(int)>& SquadHooks::SetStage() {
     return State().setStage;
+}
+
+std::function<SkinsManager*()>& SquadHooks::LevelObjects() {
+    return State().levelObjects;
 }
 
 void SquadHooks::ResetStatics() {

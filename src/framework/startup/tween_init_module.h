@@ -7,7 +7,7 @@
 
 #include "engine/content/content_reader.h"
 #include "framework/easing/custom_easing_function.h"
-#include "framework/startup/init_module.h"
+#include "framework/init_modules/init_module.h"
 #include "framework/tween/tween.h"
 
 namespace Virelo {

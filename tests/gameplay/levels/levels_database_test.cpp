@@ -1,6 +1,6 @@
 // The level content database: the records it reads with their defaults, its lookups, and the authoring
 // faults it stops on with the file and JSON path.
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/content/content_library.h"
-#include "gameplay/content/levels_database_fixture.h"
+#include "gameplay/levels/levels_database_fixture.h"
 #include "support/content_error_expectations.h"
 #include "support/test_world.h"
 

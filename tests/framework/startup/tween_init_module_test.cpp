@@ -4,7 +4,7 @@
 #include "engine/content/content_error.h"
 #include "engine/core/game_object.h"
 #include "framework/startup/initializer.h"
-#include "framework/tween/tween_init_module.h"
+#include "framework/startup/tween_init_module.h"
 #include "support/test_world.h"
 
 namespace FrameworkTest {

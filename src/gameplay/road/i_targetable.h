@@ -30,6 +30,14 @@ public:
     virtual float CurrentHealth() const = 0;
 };
 
+// A squad character, which an enemy's bullet hurts until it has died.
+class ISquadMemberTarget {
+public:
+    virtual ~ISquadMemberTarget() = default;
+    virtual bool IsRemoved() const = 0;
+    virtual void TakeDamage(float amount, const glm::vec3& hitPoint) = 0;
+};
+
 // The first-stage finish line, reached by a character's body.
 class IFirstStageFinish {
 public:

@@ -1,4 +1,4 @@
-#include "framework/tween/tween_init_module.h"
+#include "framework/startup/tween_init_module.h"
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"

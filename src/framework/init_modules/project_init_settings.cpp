@@ -1,7 +1,7 @@
-#include "framework/startup/project_init_settings.h"
+#include "framework/init_modules/project_init_settings.h"
 
 #include "engine/content/content_library.h"
-#include "framework/startup/init_module_registry.h"
+#include "framework/init_modules/init_module_registry.h"
 
 namespace Virelo {
 

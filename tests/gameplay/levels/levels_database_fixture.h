@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content_reader.h"
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 
 namespace GameplayTest {
 

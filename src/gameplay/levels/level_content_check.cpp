@@ -1,4 +1,4 @@
-#include "gameplay/content/level_content_check.h"
+#include "gameplay/levels/level_content_check.h"
 
 #include <string>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "gameplay/content/content_lists.h"
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 
 namespace Virelo {
 namespace {

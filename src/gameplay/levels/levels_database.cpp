@@ -1,8 +1,8 @@
-#include "gameplay/content/levels_database.h"
+#include "gameplay/levels/levels_database.h"
 
 #include "engine/content/content_library.h"
 #include "gameplay/content/content_lists.h"
-#include "gameplay/content/level_content_check.h"
+#include "gameplay/levels/level_content_check.h"
 
 namespace Virelo {
 const CharacterData* LevelsDatabase::GetCharacter(std::string_view id) const {

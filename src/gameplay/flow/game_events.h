@@ -1,4 +1,4 @@
-// Process-wide events of the game that any layer may follow.
+// Process-wide events of the game, raised by the game flow, that the layers above may follow.
 #pragma once
 
 #include "framework/utils/simple_callbacks.h"

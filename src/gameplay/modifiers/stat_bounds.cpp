@@ -1,4 +1,4 @@
-#include "gameplay/characters/stat_bounds.h"
+#include "gameplay/modifiers/stat_bounds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "account/events/game_events.h"
+#include "gameplay/flow/game_events.h"
 
 #include "engine/core/startup_stages.h"
 

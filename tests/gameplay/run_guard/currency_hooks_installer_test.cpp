@@ -1,6 +1,6 @@
 // The currency model reaching the game once the hooks are installed: reward points picked up in a level in
 // progress fill the run guard's pool, and only a guest who is not logged in may drop the server caps.
-#include "gameplay/progress/currency_hooks_installer.h"
+#include "gameplay/run_guard/currency_hooks_installer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gameplay/run_guard/level_rp_limits.h"
+#include "gameplay/progress/level_rp_limits.h"
 
 #include <algorithm>
 #include <cmath>

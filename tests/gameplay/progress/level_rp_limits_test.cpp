@@ -1,5 +1,5 @@
 // The per-level reward caps and the level cash a save may report, band by band and at the band edges.
-#include "gameplay/run_guard/level_rp_limits.h"
+#include "gameplay/progress/level_rp_limits.h"
 
 #include <gtest/gtest.h>
 

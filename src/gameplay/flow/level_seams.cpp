@@ -1,4 +1,4 @@
-#include "gameplay/level/level_seams.h"
+#include "gameplay/flow/level_seams.h"
 
 #include "engine/core/startup_stages.h"
 

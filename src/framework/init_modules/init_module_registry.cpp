@@ -1,13 +1,6 @@
-#include "framework/startup/init_module_registry.h"
+#include "framework/init_modules/init_module_registry.h"
 
 #include "engine/core/startup_stages.h"
-#include "framework/audio/audio_init_module.h"
-#include "framework/currency/currency_init_module.h"
-#include "framework/haptics/haptic_init_module.h"
-#include "framework/save/save_init_module.h"
-#include "framework/startup/initializer_init_module.h"
-#include "framework/startup/screen_settings.h"
-#include "framework/tween/tween_init_module.h"
 #include "framework/utils/type_registry.h"
 
 namespace Virelo {
@@ -34,16 +27,6 @@ void InitModuleRegistry::Register(std::string typeName, Factory factory) {
 
 std::unique_ptr<InitModule> InitModuleRegistry::Make(const Engine::ContentReader& record) {
     return Factories().Make(record);
-}
-
-void InitModuleRegistry::RegisterFrameworkModules() {
-    Register("AudioInitModule", AudioInitModule::FromContent);
-    Register("CurrencyInitModule", CurrencyInitModule::FromContent);
-    Register("HapticInitModule", HapticInitModule::FromContent);
-    Register("InitializerInitModule", InitializerInitModule::FromContent);
-    Register("SaveInitModule", SaveInitModule::FromContent);
-    Register("ScreenSettings", ScreenSettings::FromContent);
-    Register("TweenInitModule", TweenInitModule::FromContent);
 }
 
 }  // namespace Virelo

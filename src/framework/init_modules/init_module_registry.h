@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/content/content_reader.h"
-#include "framework/startup/init_module.h"
+#include "framework/init_modules/init_module.h"
 #include "framework/utils/type_registry.h"
 
 namespace Virelo {
@@ -21,8 +21,6 @@ public:
     static void Register(std::string typeName, Factory factory);
     // The module a record describes; a record of an unknown type is a content error at its "type".
     static std::unique_ptr<InitModule> Make(const Engine::ContentReader& record);
-    // The framework's own module types.
-    static void RegisterFrameworkModules();
     static void ResetStatics();
 };
 
