@@ -10,13 +10,13 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/particle_system.h"
-#include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/floating_text/floating_text_behavior.h"

@@ -15,12 +15,12 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/time/clock.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/async_operation.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/invoke_scheduler.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_changes.h"
 #include "engine/log/debug.h"
 #include "engine/physics/physics_world.h"
-#include "engine/routine/invoke_scheduler.h"
-#include "engine/routine/main_thread_queue.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/scene/async_operation.h"
+#include "engine/thread/main_thread_queue.h"
 
 namespace Engine {
 namespace {

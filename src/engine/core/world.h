@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "engine/core/behaviour_list.h"
+#include "engine/core/clock.h"
 #include "engine/core/object.h"
-#include "engine/scene/scene.h"
-#include "engine/time/clock.h"
-#include "engine/time/time_state.h"
+#include "engine/core/scene.h"
+#include "engine/core/time_state.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "framework/save/callback_receiver.h"
 
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 #include "framework/system_message/system_message.h"
 
 namespace Virelo {
