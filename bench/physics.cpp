@@ -97,7 +97,7 @@ private:
 void BM_TriggerStep(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     Engine::World world(std::make_unique<Engine::ManualClock>(0.02));
-    Engine::PhysicsWorld& physics = world.physics();
+    Engine::PhysicsWorld& physics = world.System<Engine::PhysicsWorld>();
     Tally tally;
     Strip strip(&tally);
     // Warm-up: the first step reports every pair at once, and the arrays reach their working sizes.

@@ -120,7 +120,7 @@ TEST_F(TriggerPassTest, PairsWithoutATriggerOrOnOneObjectNeverReport) {
     both->AddComponent<Engine::SphereCollider>(1.0f);
     tw.Step(3);
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_EQ(tw.world().physics().ContactPairCount(), 0u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ContactPairCount(), 0u);
 }
 
 TEST_F(TriggerPassTest, LayerMatrixBlocksAPairUntilAllowedAgain) {
@@ -154,7 +154,7 @@ TEST_F(TriggerPassTest, DisablingTheOtherColliderInACallbackQueuesItsExitUntilTh
     tw.Step();
     // B's side of the enter still arrives (its object is active); the exits follow, both sides.
     EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "A.disabled B", "B.Enter(A)", "A.Exit(B)", "B.Exit(A)"));
-    EXPECT_EQ(tw.world().physics().ContactPairCount(), 0u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ContactPairCount(), 0u);
 
     Log(a)->onEnter = nullptr;
     tw.Step();
@@ -178,7 +178,7 @@ TEST_F(TriggerPassTest, AColliderAddedWhereOneJustLeftGetsItsOwnEnter) {
     EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "B.Enter(A)", "A.Exit(B)", "B.Exit(A)"));
     tw.Step();
     EXPECT_THAT(Take(), ElementsAre("A.Enter(C)", "C.Enter(A)"));
-    EXPECT_THAT(tw.world().physics().ContactsOf(a->GetComponent<BoxCollider>()),
+    EXPECT_THAT(tw.world().System<Engine::PhysicsWorld>().ContactsOf(a->GetComponent<BoxCollider>()),
                 ElementsAre(c->GetComponent<BoxCollider>()));
     tw.Step();
     EXPECT_THAT(Take(), IsEmpty());
@@ -231,7 +231,7 @@ TEST_F(TriggerPassTest, DestroyingOnlyTheColliderTellsBothSides) {
     Engine::Object::Destroy(b->GetComponent<BoxCollider>());
     tw.Step();
     EXPECT_THAT(Take(), ElementsAre("A.Exit(B)", "B.Exit(A)"));
-    EXPECT_EQ(tw.world().physics().ColliderCount(), 1u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ColliderCount(), 1u);
 }
 
 TEST_F(TriggerPassTest, AThrowingReceiverIsLoggedWithItsTagAndTheOthersStillHear) {
@@ -259,7 +259,7 @@ TEST_F(TriggerPassTest, SceneLoadInsideACallbackFreesCollidersMidPassAndTheRestO
     // T goes first: A and B, still active, hear its exit while it exists; the pass's remaining events (B's
     // side of the first enter, all of the second) name freed colliders and are dropped.
     EXPECT_THAT(heard, ElementsAre("T.Enter(A)", "A.Exit(T)", "B.Exit(T)"));
-    EXPECT_EQ(tw.world().physics().ColliderCount(), 0u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ColliderCount(), 0u);
 }
 
 }  // namespace
