@@ -40,14 +40,11 @@ void RegisterTemplates() {
         system->startLifetime = 1.0f;
         system->maxParticles = kParticlesPerSystem;  // a steady 25: one is born as the oldest dies
     });
-    Engine::TemplateLibrary::Register(
-        "Bench Damage",
-        [](Engine::GameObject* root) {
-            auto* behavior = root->AddComponent<Virelo::FloatingTextBehavior>();
-            behavior->textRef = root->AddComponent<Engine::Text>();
-            behavior->time = 1.0e6f;  // drifting for the whole run
-        },
-        Engine::TemplateRoot::Rect);
+    Engine::TemplateLibrary::Register<Engine::RectTransform>("Bench Damage", [](Engine::GameObject* root) {
+        auto* behavior = root->AddComponent<Virelo::FloatingTextBehavior>();
+        behavior->textRef = root->AddComponent<Engine::Text>();
+        behavior->time = 1.0e6f;  // drifting for the whole run
+    });
 }
 
 struct Scene {
