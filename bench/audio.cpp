@@ -13,10 +13,10 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
-#include "engine/time/clock.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/save/save_controller.h"
 

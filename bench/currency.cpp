@@ -9,11 +9,11 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/platform_services.h"
-#include "engine/time/clock.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/save/save_controller.h"
 

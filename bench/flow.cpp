@@ -7,13 +7,13 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/platform_services.h"
-#include "engine/time/clock.h"
 #include "framework/save/save_controller.h"
 #include "gameplay/flow/base_level_controller.h"
 #include "gameplay/flow/game_controller.h"

@@ -4,11 +4,11 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
-#include "engine/time/clock.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/game_app.h"
+#include "engine/core/clock.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -20,7 +21,6 @@
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/platform_services.h"
 #include "engine/text/text_service.h"
-#include "engine/time/clock.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"

@@ -10,13 +10,13 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/particle_system.h"
-#include "engine/time/clock.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/floating_text/floating_text_behavior.h"
@@ -40,14 +40,11 @@ void RegisterTemplates() {
         system->startLifetime = 1.0f;
         system->maxParticles = kParticlesPerSystem;  // a steady 25: one is born as the oldest dies
     });
-    Engine::TemplateLibrary::Register(
-        "Bench Damage",
-        [](Engine::GameObject* root) {
-            auto* behavior = root->AddComponent<Virelo::FloatingTextBehavior>();
-            behavior->textRef = root->AddComponent<Engine::Text>();
-            behavior->time = 1.0e6f;  // drifting for the whole run
-        },
-        Engine::TemplateRoot::Rect);
+    Engine::TemplateLibrary::Register<Engine::RectTransform>("Bench Damage", [](Engine::GameObject* root) {
+        auto* behavior = root->AddComponent<Virelo::FloatingTextBehavior>();
+        behavior->textRef = root->AddComponent<Engine::Text>();
+        behavior->time = 1.0e6f;  // drifting for the whole run
+    });
 }
 
 struct Scene {

@@ -15,12 +15,12 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
-#include "engine/time/clock.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ private:
 void BM_TriggerStep(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     Engine::World world(std::make_unique<Engine::ManualClock>(0.02));
-    Engine::PhysicsWorld& physics = world.physics();
+    Engine::PhysicsWorld& physics = world.System<Engine::PhysicsWorld>();
     Tally tally;
     Strip strip(&tally);
     // Warm-up: the first step reports every pair at once, and the arrays reach their working sizes.

@@ -8,13 +8,13 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
-#include "engine/time/clock.h"
 #include "framework/pool/pool.h"
 #include "framework/pool/pool_manager.h"
 

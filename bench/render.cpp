@@ -8,6 +8,7 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -19,7 +20,6 @@
 #include "engine/render/sdl_video.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/world_painter.h"
-#include "engine/time/clock.h"
 
 namespace {
 

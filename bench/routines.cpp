@@ -4,13 +4,13 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
-#include "engine/routine/routine.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/time/clock.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/game_app.h"
+#include "engine/core/clock.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -22,7 +23,6 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sdl_video.h"
 #include "engine/text/text_service.h"
-#include "engine/time/clock.h"
 #include "engine/ui/ui_system.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/level/level_controller.h"

@@ -8,12 +8,12 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/creation_batch.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
-#include "engine/time/clock.h"
 #include "framework/tween/tween.h"
 #include "framework/tween_behaviours/scale_tween_behavior.h"
 

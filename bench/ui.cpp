@@ -12,6 +12,7 @@
 
 #include "allocation_counter.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -19,7 +20,6 @@
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/platform_services.h"
 #include "engine/text/text_service.h"
-#include "engine/time/clock.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"

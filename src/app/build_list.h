@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/game_world_options.h"
-#include "engine/scene/scene.h"
+#include "engine/core/scene.h"
 
 namespace Virelo {
 

@@ -14,7 +14,7 @@ void ApplyPhysicsContent(Engine::World& world) {
     constexpr const char* kFile = "physics.json";
     const nlohmann::json& document = Engine::ContentLibrary::Load(kFile);
     try {
-        world.physics().Apply(Engine::PhysicsSettings::FromJson(document));
+        world.System<Engine::PhysicsWorld>().Apply(Engine::PhysicsSettings::FromJson(document));
     } catch (const std::runtime_error& error) {
         throw Engine::ContentError::InFile(Engine::ContentLibrary::DisplayName(kFile), error.what());
     }

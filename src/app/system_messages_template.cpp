@@ -98,8 +98,8 @@ void BuildSystemMessages(GameObject* root) {
 
 void RegisterSystemMessagesTemplate() {
     if (Engine::TemplateLibrary::Has(kSystemMessagesTemplate)) return;
-    Engine::TemplateLibrary::Register(std::string(kSystemMessagesTemplate), BuildSystemMessages,
-                                      Engine::TemplateRoot::Rect);
+    Engine::TemplateLibrary::Register<Engine::RectTransform>(std::string(kSystemMessagesTemplate),
+                                                             BuildSystemMessages);
 }
 
 }  // namespace Virelo

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/clock.h"
 #include "engine/core/startup_stages.h"
 #include "engine/input/input.h"
 #include "engine/platform/platform_services.h"
 #include "engine/render/graphics.h"
-#include "engine/time/clock.h"
 
 namespace EngineTest {
 

@@ -1,8 +1,8 @@
 #include "engine/core/component.h"
 
+#include "engine/core/invoke_scheduler.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/routine/invoke_scheduler.h"
-#include "engine/routine/routine_scheduler.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
-#include "engine/routine/worker_pool.h"
+#include "engine/thread/worker_pool.h"
 
 namespace Engine {
 namespace {

@@ -5,22 +5,15 @@
 #include "engine/core/creation_batch.h"
 #include "engine/core/ref.h"
 #include "engine/log/debug.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Engine {
 namespace {
 
 struct Template {
     TemplateBuilder builder;
-    TemplateRoot root = TemplateRoot::Object;
+    TemplateRootMaker makeRoot = nullptr;
     Ref<GameObject> prototype;
 };
-
-GameObject* MakeRoot(const Template& entry, std::string name, Transform* parent) {
-    if (entry.root == TemplateRoot::Rect)
-        return GameObject::CreateWithTransform<RectTransform>(std::move(name), parent);
-    return GameObject::Create(std::move(name), parent);
-}
 
 std::map<std::string, Template, std::less<>>& Templates() {
     static std::map<std::string, Template, std::less<>> templates;
@@ -29,13 +22,14 @@ std::map<std::string, Template, std::less<>>& Templates() {
 
 }  // namespace
 
-bool TemplateLibrary::Register(std::string name, TemplateBuilder builder, TemplateRoot root) {
+bool TemplateLibrary::RegisterWithRoot(std::string name, TemplateBuilder builder,
+                                       TemplateRootMaker makeRoot) {
     auto& templates = Templates();
     if (templates.find(name) != templates.end()) {
         Debug::LogErrorf("[Templates] A template named \"{}\" is already registered", name);
         return false;
     }
-    templates.emplace(std::move(name), Template{std::move(builder), root, {}});
+    templates.emplace(std::move(name), Template{std::move(builder), makeRoot, {}});
     return true;
 }
 
@@ -53,7 +47,7 @@ GameObject* TemplateLibrary::Prototype(std::string_view name) {
     Template& entry = found->second;
     if (GameObject* existing = entry.prototype.Get()) return existing;
     // Inactive before anything is added, so none of its components ever wakes.
-    GameObject* prototype = MakeRoot(entry, std::string(name), nullptr);
+    GameObject* prototype = entry.makeRoot(std::string(name), nullptr);
     prototype->SetActive(false);
     prototype->SetHidden(true);
     GameObject::DontDestroyOnLoad(prototype);
@@ -69,7 +63,7 @@ GameObject* TemplateLibrary::Instantiate(std::string_view name, Transform* paren
         return nullptr;
     }
     CreationBatch batch;
-    GameObject* copy = MakeRoot(found->second, std::string(name), parent);
+    GameObject* copy = found->second.makeRoot(std::string(name), parent);
     found->second.builder(copy);
     return copy;
 }

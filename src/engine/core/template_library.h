@@ -3,12 +3,14 @@
 // inactive hidden object that never wakes. Instantiating runs the template's builder on a fresh object in a
 // creation batch, under the given parent with the template's own local transform; copies take the
 // template's name. Pools and level building instantiate templates by name. A UI template's root (a canvas,
-// an icon) gets a RectTransform, so its components see a rectangle from the start.
+// an icon) gets a RectTransform (Register<RectTransform>), so its components see a rectangle from the
+// start; the library takes the root's transform type as a parameter, so core names no UI type.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/game_object.h"
 
@@ -16,12 +18,17 @@ namespace Engine {
 
 using TemplateBuilder = std::function<void(GameObject* root)>;
 
-enum class TemplateRoot { Object, Rect };
+// Makes a template's root object under the parent, with the template's kind of transform.
+using TemplateRootMaker = GameObject* (*)(std::string name, Transform* parent);
 
 class TemplateLibrary {
 public:
     // A second template under a name already taken is refused with an error; the first stays.
-    static bool Register(std::string name, TemplateBuilder builder, TemplateRoot root = TemplateRoot::Object);
+    template <typename RootTransform = Transform>
+    static bool Register(std::string name, TemplateBuilder builder) {
+        return RegisterWithRoot(std::move(name), std::move(builder), &MakeRoot<RootTransform>);
+    }
+    static bool RegisterWithRoot(std::string name, TemplateBuilder builder, TemplateRootMaker makeRoot);
     static bool Has(std::string_view name);
     static void Clear();
 
@@ -35,6 +42,16 @@ public:
 
     // A live copy under the parent (a root of the active scene when null); null for an unknown name.
     static GameObject* Instantiate(std::string_view name, Transform* parent = nullptr);
+
+private:
+    template <typename RootTransform>
+    static GameObject* MakeRoot(std::string name, Transform* parent) {
+        if constexpr (std::is_same_v<RootTransform, Transform>) {
+            return GameObject::Create(std::move(name), parent);
+        } else {
+            return GameObject::CreateWithTransform<RootTransform>(std::move(name), parent);
+        }
+    }
 };
 
 }  // namespace Engine

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/async_operation.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/invoke_scheduler.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/scene_changes.h"
 #include "engine/log/check.h"
 #include "engine/log/debug.h"
-#include "engine/physics/physics_world.h"
-#include "engine/routine/invoke_scheduler.h"
-#include "engine/routine/main_thread_queue.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/scene/async_operation.h"
+#include "engine/thread/main_thread_queue.h"
 
 namespace Engine {
 namespace {
@@ -35,7 +34,6 @@ World* World::current_ = nullptr;
 
 World::World(std::unique_ptr<IClock> clock)
     : clock_(std::move(clock)),
-      physics_(std::make_unique<PhysicsWorld>()),
       routines_(std::make_unique<RoutineScheduler>()),
       invokes_(std::make_unique<InvokeScheduler>()),
       mainThreadQueue_(std::make_unique<MainThreadQueue>()) {
@@ -48,6 +46,11 @@ World::~World() {
     DestroyAll();
     routines_->StopAll();
     current_ = previous_;
+}
+
+size_t WorldSystem::NewKind() {
+    static size_t next = 0;
+    return next++;
 }
 
 World& World::Current() {
@@ -127,14 +130,21 @@ void World::RunFixedSteps() {
         time_.fixedSteps += 1;
         time_.inFixedStep = true;
         RunPass("FixedUpdate", [](Component* c) { c->FixedUpdate(); });
-        physics_->Step();
+        // By index: a system's hooks may make the world's first system of another kind.
+        for (size_t i = 0; i < systems_.size(); ++i)
+            if (systems_[i]) systems_[i]->AfterFixedUpdate();
         time_.inFixedStep = false;
     }
 }
 
+void World::FlushSystems() {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        if (systems_[i]) systems_[i]->FlushPendingEvents();
+}
+
 void World::EndOfFrame() {
     ProcessDestroyQueue();
-    physics_->FlushPendingEvents();
+    FlushSystems();
     ProcessSceneLoads();
 }
 
@@ -471,7 +481,7 @@ void World::TearDownObject(GameObject* object) {
     }
     if (Object::Resolve(id) != object) return;
     // Contacts ended by the teardown reach the other side while this object still exists.
-    physics_->FlushPendingEvents();
+    FlushSystems();
     if (Object::Resolve(id) != object) return;
     DetachFromParentOrRoots(object);
     FreeObject(object);
@@ -485,7 +495,7 @@ void World::TearDownComponent(Component* component) {
     invokes_->CancelAll(component);
     behaviours_.Remove(component);
     std::replace(startQueue_.begin(), startQueue_.end(), component, static_cast<Component*>(nullptr));
-    physics_->FlushPendingEvents();
+    FlushSystems();
     SceneChanges::Bump();
     auto& list = component->gameObject_->components_;
     list.erase(

@@ -13,6 +13,13 @@
 // Lifecycle: components made inside a creation batch (a scene build, a template instantiation) get Awake
 // and OnEnable only when the whole batch is built, in execution order; an object made inactive gets Awake
 // when first activated. Destroy is deferred to the end of the frame.
+//
+// What core owns, and what it only drives: the clock and the time state, the scene records and loads, the
+// routine and delayed-call schedulers belong here, because the object model itself uses them (a
+// component starts routines and invokes, a deactivated or destroyed object stops them, a scene load tears
+// down objects and builds new ones). The facades game code reads (Time, SceneManager) sit above core. The
+// physics world is a system of its own: the world drives it through WorldSystem hooks (after FixedUpdate,
+// after teardowns) and never names it, so physics builds on core and core knows nothing of physics.
 #pragma once
 
 #include <atomic>
@@ -22,10 +29,11 @@
 #include <vector>
 
 #include "engine/core/behaviour_list.h"
+#include "engine/core/clock.h"
 #include "engine/core/object.h"
-#include "engine/scene/scene.h"
-#include "engine/time/clock.h"
-#include "engine/time/time_state.h"
+#include "engine/core/scene.h"
+#include "engine/core/time_state.h"
+#include "engine/core/world_system.h"
 
 namespace Engine {
 
@@ -33,7 +41,6 @@ class AsyncOperation;
 class Component;
 class GameObject;
 class Object;
-class PhysicsWorld;
 class RoutineScheduler;
 class InvokeScheduler;
 class MainThreadQueue;
@@ -79,7 +86,9 @@ public:
     void SetPlatformEventPump(std::function<void()> pump) { platformEventPump_ = std::move(pump); }
     void SetRenderHook(std::function<void()> render) { renderHook_ = std::move(render); }
 
-    PhysicsWorld& physics() { return *physics_; }
+    // The world's system of this kind (a WorldSystem), made on first use.
+    template <typename T>
+    T& System();
     RoutineScheduler& routines() { return *routines_; }
     InvokeScheduler& invokes() { return *invokes_; }
     MainThreadQueue& mainThreadQueue() { return *mainThreadQueue_; }
@@ -113,6 +122,7 @@ private:
     template <typename Fn>
     void RunPass(std::string_view hook, Fn&& call);
     void EndOfFrame();
+    void FlushSystems();
     // Every live component (enabled, on an active object, awake), started or not, in execution order.
     std::vector<Component*> LiveComponents() const;
     template <typename Fn>
@@ -164,7 +174,8 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> pendingLoads_;
     int sceneLoadFrames_ = 1;
 
-    std::unique_ptr<PhysicsWorld> physics_;
+    // Indexed by kind; empty where this world has not used a kind.
+    std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unique_ptr<MainThreadQueue> mainThreadQueue_;
@@ -172,6 +183,15 @@ private:
     std::function<void()> renderHook_;
     bool quitRequested_ = false;
 };
+
+template <typename T>
+T& World::System() {
+    static const size_t kind = WorldSystem::NewKind();
+    if (kind >= systems_.size()) systems_.resize(kind + 1);
+    std::unique_ptr<WorldSystem>& system = systems_[kind];
+    if (!system) system = std::make_unique<T>();
+    return static_cast<T&>(*system);
+}
 
 template <typename Fn>
 void World::Guarded(Component* component, std::string_view hook, Fn&& fn) {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/input/input_event.h"
-#include "engine/render/letterbox.h"
+#include "engine/platform/letterbox.h"
 
 namespace Engine {
 

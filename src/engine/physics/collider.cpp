@@ -1,6 +1,5 @@
 #include "engine/physics/collider.h"
 
-#include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_shape.h"
 
@@ -21,15 +20,15 @@ Aabb Collider::bounds() const {
 }
 
 void Collider::OnEnable() {
-    World::Current().physics().AddCollider(this);
+    PhysicsWorld::Current().AddCollider(this);
 }
 
 void Collider::OnDisable() {
-    World::Current().physics().RemoveCollider(this);
+    PhysicsWorld::Current().RemoveCollider(this);
 }
 
 void Collider::ShapeChanged() {
-    if (slot_ >= 0) World::Current().physics().RefreshCollider(this);
+    if (slot_ >= 0) PhysicsWorld::Current().RefreshCollider(this);
 }
 
 }  // namespace Engine

@@ -1,17 +1,16 @@
 #include "engine/physics/layer_mask.h"
 
-#include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/physics/physics_world.h"
 
 namespace Engine {
 
 int LayerMask::NameToLayer(std::string_view name) {
-    return World::Current().physics().NameToLayer(name);
+    return PhysicsWorld::Current().NameToLayer(name);
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    return World::Current().physics().LayerToName(layer);
+    return PhysicsWorld::Current().LayerToName(layer);
 }
 
 uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {

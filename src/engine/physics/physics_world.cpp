@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/physics/collider.h"
@@ -33,6 +34,10 @@ PhysicsWorld::PhysicsWorld() {
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return World::Current().System<PhysicsWorld>();
+}
 
 // ------------------------------------------------------------------------------------------ the pass
 

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/world_system.h"
 #include "engine/physics/contact_table.h"
 #include "engine/physics/local_shape.h"
 #include "engine/physics/physics_settings.h"
@@ -43,18 +44,21 @@ class GameObject;
 class Rigidbody;
 class Transform;
 
-class PhysicsWorld {
+// One per world, made on first use (World::System); the world steps it after each FixedUpdate pass.
+class PhysicsWorld final : public WorldSystem {
 public:
     PhysicsWorld();
-    ~PhysicsWorld();
-    PhysicsWorld(const PhysicsWorld&) = delete;
-    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    ~PhysicsWorld() override;
+
+    // The current world's physics.
+    static PhysicsWorld& Current();
 
     // Moves the bodies by the fixed delta, then runs the trigger pass.
     void Step();
     void Step(float dt);
+    void AfterFixedUpdate() override { Step(); }
     // Delivers the queued exits now.
-    void FlushPendingEvents();
+    void FlushPendingEvents() override;
 
     // Layers and matrix. Apply replaces the names and the matrix wholesale.
     void Apply(const PhysicsSettings& settings);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/physics/physics_world.h"
 
@@ -68,11 +67,11 @@ void Rigidbody::Integrate(float dt, const glm::vec3& gravity) {
 }
 
 void Rigidbody::OnEnable() {
-    World::Current().physics().AddBody(this);
+    PhysicsWorld::Current().AddBody(this);
 }
 
 void Rigidbody::OnDisable() {
-    World::Current().physics().RemoveBody(this);
+    PhysicsWorld::Current().RemoveBody(this);
 }
 
 }  // namespace Engine

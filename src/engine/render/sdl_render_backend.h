@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/letterbox.h"
 #include "engine/render/i_render_backend.h"
-#include "engine/render/letterbox.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/world_painter.h"
 

@@ -8,8 +8,8 @@
 #include <SDL.h>
 
 #include "engine/input/sdl_input_translator.h"
+#include "engine/platform/letterbox.h"
 #include "engine/platform/screen_metrics.h"
-#include "engine/render/letterbox.h"
 
 namespace Engine {
 

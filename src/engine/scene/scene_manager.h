@@ -1,10 +1,11 @@
-// What game code calls to load scenes by build index and to read the active scene.
+// What game code calls to load scenes by build index and to read the active scene. The build list and the
+// loads belong to the world (core), which tears down and builds objects at activation; this forwards to it.
 #pragma once
 
 #include <memory>
 
-#include "engine/scene/async_operation.h"
-#include "engine/scene/scene.h"
+#include "engine/core/async_operation.h"
+#include "engine/core/scene.h"
 
 namespace Engine {
 

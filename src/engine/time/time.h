@@ -1,5 +1,6 @@
 // What game code reads of time. Inside a fixed step, DeltaTime is the fixed delta and CurrentTime the
-// fixed time, as game code written for fixed steps expects.
+// fixed time, as game code written for fixed steps expects. The clock and the state it reads belong to
+// the world (core), which advances them each frame; this is the face of them that game code sees.
 #pragma once
 
 #include <cstdint>

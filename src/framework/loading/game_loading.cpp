@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/async_operation.h"
 #include "engine/core/startup_stages.h"
 #include "engine/log/debug.h"
-#include "engine/scene/async_operation.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "framework/tween/tween.h"

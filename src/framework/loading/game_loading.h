@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/routine.h"
 #include "engine/event/event.h"
-#include "engine/routine/routine.h"
 #include "framework/loading/loading_task.h"
 
 namespace Engine {

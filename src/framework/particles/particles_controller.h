@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/render/particle_system.h"
-#include "engine/routine/routine.h"
 #include "framework/particles/particle.h"
 #include "framework/particles/particle_case.h"
 

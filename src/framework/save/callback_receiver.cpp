@@ -1,6 +1,6 @@
 #include "framework/save/callback_receiver.h"
 
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace Virelo {
 namespace {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <utility>
 
-#include "engine/routine/main_thread_queue.h"
+#include "engine/thread/main_thread_queue.h"
 
 namespace Virelo {
 

@@ -1,6 +1,6 @@
 #include "framework/tween/system_tween_cases.h"
 
-#include "engine/scene/async_operation.h"
+#include "engine/core/async_operation.h"
 
 namespace Virelo {
 

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "engine/math/color.h"
-#include "engine/routine/routine.h"
 #include "framework/tween/system_tween_cases.h"
 #include "framework/tween/tween_case_handle.h"
 #include "framework/tween/tweens_holder.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/time_state.h"
 #include "engine/log/check.h"
-#include "engine/time/time_state.h"
 #include "framework/easing/builtin_easing_functions.h"
 #include "framework/easing/ease.h"
 #include "framework/tween/update_method.h"

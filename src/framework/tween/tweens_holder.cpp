@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/time_state.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
-#include "engine/time/time_state.h"
 #include "framework/tween/tween_case.h"
 
 namespace Virelo {

@@ -15,15 +15,13 @@ FloatingCloudSettings::FloatingCloudSettings(std::string name, const std::string
                                              float height)
     : name_(std::move(name)), prefab_(IconTemplateName(name_)) {
     if (Engine::TemplateLibrary::Has(prefab_)) return;
-    Engine::TemplateLibrary::Register(
-        prefab_,
-        [icon, width, height](Engine::GameObject* root) {
+    Engine::TemplateLibrary::Register<Engine::RectTransform>(
+        prefab_, [icon, width, height](Engine::GameObject* root) {
             static_cast<Engine::RectTransform*>(root->transform())->SetSizeDelta({width, height});
             auto* image = root->AddComponent<Engine::Image>();
             image->sprite = icon;
             image->raycastTarget = false;  // flying icons must not swallow taps meant for the screen
-        },
-        Engine::TemplateRoot::Rect);
+        });
 }
 
 std::string FloatingCloudSettings::IconTemplateName(const std::string& name) {

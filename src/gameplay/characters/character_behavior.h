@@ -15,9 +15,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
-#include "engine/routine/routine.h"
 #include "framework/tween/tween_case_handle.h"
 #include "gameplay/content/character_data.h"
 #include "gameplay/guns/i_weapon_placement_receiver.h"

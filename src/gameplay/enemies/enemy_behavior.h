@@ -16,11 +16,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
-#include "engine/routine/routine.h"
 #include "framework/floating_text/floating_text_handle.h"
 #include "framework/tween/tween_case_handle.h"
 #include "gameplay/guns/i_weapon_placement_receiver.h"

@@ -3,8 +3,8 @@
 
 #include "engine/core/creation_batch.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/physics/box_collider.h"
-#include "engine/routine/routine.h"
 #include "engine/scene/scene_manager.h"
 #include "support/recorder.h"
 #include "support/test_world.h"

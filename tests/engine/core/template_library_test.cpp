@@ -51,12 +51,9 @@ TEST_F(TemplateTest, DuplicateAndUnknownNamesAreErrors) {
 }
 
 TEST_F(TemplateTest, AUiTemplatesPrototypeAndCopiesHaveARectAsTheirRoot) {
-    TemplateLibrary::Register(
-        "Badge",
-        [](GameObject* root) {
-            static_cast<Engine::RectTransform*>(root->transform())->SetSizeDelta({40, 20});
-        },
-        Engine::TemplateRoot::Rect);
+    TemplateLibrary::Register<Engine::RectTransform>("Badge", [](GameObject* root) {
+        static_cast<Engine::RectTransform*>(root->transform())->SetSizeDelta({40, 20});
+    });
     const auto sizeOf = [](const GameObject* object) {
         const auto* rect = Engine::RectTransform::Of(object->transform());
         return rect != nullptr ? rect->sizeDelta() : glm::vec2(-1.0f);

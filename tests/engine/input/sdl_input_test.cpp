@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/input/sdl_input_translator.h"
-#include "engine/render/letterbox.h"
+#include "engine/platform/letterbox.h"
 
 namespace EngineTest {
 namespace {

@@ -20,7 +20,7 @@ using Engine::GameObject;
 class ColliderTest : public ::testing::Test {
 protected:
     TestWorld tw{0.02};
-    size_t Pairs() { return tw.world().physics().ContactPairCount(); }
+    size_t Pairs() { return tw.world().System<Engine::PhysicsWorld>().ContactPairCount(); }
 };
 
 TEST_F(ColliderTest, ShapeFollowsTheObjectThroughARotatedScaledParent) {

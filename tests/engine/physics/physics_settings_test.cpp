@@ -24,7 +24,7 @@ class PhysicsSettingsTest : public WorldTest {};
 TEST_F(PhysicsSettingsTest, ShippedFileNamesTheGameLayersAndIgnoresItsPairs) {
     std::ifstream file(std::string(KESTRUN_ASSETS_DIR) + "/physics.json");
     ASSERT_TRUE(file.is_open());
-    tw().world().physics().Apply(PhysicsSettings::FromJson(nlohmann::json::parse(file)));
+    tw().world().System<Engine::PhysicsWorld>().Apply(PhysicsSettings::FromJson(nlohmann::json::parse(file)));
 
     const std::vector<std::pair<const char*, int>> layers = {
         {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},
@@ -53,7 +53,7 @@ TEST_F(PhysicsSettingsTest, ShippedFileNamesTheGameLayersAndIgnoresItsPairs) {
 TEST_F(PhysicsSettingsTest, ApplyReplacesTheMatrixAndBadLayersAreRefused) {
     Physics::IgnoreLayerCollision(3, 7);
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(7, 3));
-    tw().world().physics().Apply(PhysicsSettings::Defaults());
+    tw().world().System<Engine::PhysicsWorld>().Apply(PhysicsSettings::Defaults());
     EXPECT_FALSE(Physics::GetIgnoreLayerCollision(3, 7));
     Physics::IgnoreLayerCollision(3, 32);
     EXPECT_TRUE(log().Contains(Engine::LogLevel::Error, "IgnoreLayerCollision(3, 32): layers are 0..31"));

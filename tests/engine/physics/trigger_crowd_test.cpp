@@ -124,7 +124,7 @@ protected:
             for (const Collider* b : colliders) {
                 if (b != a && b->isRegistered() && ShouldPair(a, b)) wanted.insert(b);
             }
-            const auto found = tw.world().physics().ContactsOf(a);
+            const auto found = tw.world().System<Engine::PhysicsWorld>().ContactsOf(a);
             const std::set<const Collider*> got(found.begin(), found.end());
             EXPECT_EQ(got.size(), found.size()) << "a partner listed twice at step " << step;
             EXPECT_EQ(got, wanted) << "at step " << step;
@@ -132,7 +132,8 @@ protected:
             for (const Collider* b : wanted)
                 ++expected[a->gameObject()][b];
         }
-        EXPECT_EQ(tw.world().physics().ContactPairCount(), pairs / 2) << "at step " << step;
+        EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ContactPairCount(), pairs / 2)
+            << "at step " << step;
         for (const GameObject* object : objects) {
             std::map<const Collider*, int> balance;
             for (const auto& [other, count] : heard[object].balance) {
@@ -199,7 +200,8 @@ TEST_F(TriggerCrowdTest, ABoxWithANonFinitePositionDropsOutOfADenseRowAndComesBa
         objects.push_back(object);
     }
     const auto partners = [&](int i) {
-        const auto found = tw.world().physics().ContactsOf(colliders[static_cast<size_t>(i)]);
+        const auto found =
+            tw.world().System<Engine::PhysicsWorld>().ContactsOf(colliders[static_cast<size_t>(i)]);
         return std::set<const Collider*>(found.begin(), found.end());
     };
     const auto expected = [&](int i, bool brokenOut) {

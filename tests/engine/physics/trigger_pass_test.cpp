@@ -131,7 +131,7 @@ TEST_F(TriggerPassTest, PairsWithoutATriggerOrOnOneObjectNeverReport) {
     both->AddComponent<Engine::SphereCollider>(1.0f);
     tw.Step(3);
     EXPECT_THAT(journal, IsEmpty());
-    EXPECT_EQ(tw.world().physics().ContactPairCount(), 0u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ContactPairCount(), 0u);
 }
 
 TEST_F(TriggerPassTest, LayerMatrixBlocksAPairUntilAllowedAgain) {
@@ -165,7 +165,7 @@ TEST_F(TriggerPassTest, DisablingTheOtherColliderInACallbackQueuesItsExitUntilTh
     tw.Step();
     // B's side of the enter still arrives (its object is active); the exits follow, both sides.
     EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "A.disabled B", "B.Enter(A)", "A.Exit(B)", "B.Exit(A)"));
-    EXPECT_EQ(tw.world().physics().ContactPairCount(), 0u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ContactPairCount(), 0u);
 
     Log(a)->onEnter = nullptr;
     tw.Step();
@@ -189,7 +189,7 @@ TEST_F(TriggerPassTest, AColliderAddedWhereOneJustLeftGetsItsOwnEnter) {
     EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "B.Enter(A)", "A.Exit(B)", "B.Exit(A)"));
     tw.Step();
     EXPECT_THAT(Take(), ElementsAre("A.Enter(C)", "C.Enter(A)"));
-    EXPECT_THAT(tw.world().physics().ContactsOf(a->GetComponent<BoxCollider>()),
+    EXPECT_THAT(tw.world().System<Engine::PhysicsWorld>().ContactsOf(a->GetComponent<BoxCollider>()),
                 ElementsAre(c->GetComponent<BoxCollider>()));
     tw.Step();
     EXPECT_THAT(Take(), IsEmpty());
@@ -242,7 +242,7 @@ TEST_F(TriggerPassTest, DestroyingOnlyTheColliderTellsBothSides) {
     Engine::Object::Destroy(b->GetComponent<BoxCollider>());
     tw.Step();
     EXPECT_THAT(Take(), ElementsAre("A.Exit(B)", "B.Exit(A)"));
-    EXPECT_EQ(tw.world().physics().ColliderCount(), 1u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ColliderCount(), 1u);
 }
 
 TEST_F(TriggerPassTest, AThrowingReceiverIsLoggedWithItsTagAndTheOthersStillHear) {
@@ -270,7 +270,7 @@ TEST_F(TriggerPassTest, SceneLoadInsideACallbackFreesCollidersMidPassAndTheRestO
     // T goes first: A and B, still active, hear its exit while it exists; the pass's remaining events (B's
     // side of the first enter, all of the second) name freed colliders and are dropped.
     EXPECT_THAT(heard, ElementsAre("T.Enter(A)", "A.Exit(T)", "B.Exit(T)"));
-    EXPECT_EQ(tw.world().physics().ColliderCount(), 0u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ColliderCount(), 0u);
 }
 
 TEST_F(TriggerPassTest, AListenerBeforeItsColliderThatStopsItsObjectEndsThatObjectsDelivery) {
@@ -308,13 +308,13 @@ TEST_F(TriggerPassTest, AStepAskedForInsideACallbackIsRefusedAndThePassGoesOn) {
     Log(a)->onEnter = [&](Collider*) {
         // Moved apart: a nested pass would find the pair ended and deliver its exit mid-delivery.
         b->transform()->SetPosition({5.0f, 0, 0});
-        tw.world().physics().Step();
+        tw.world().System<Engine::PhysicsWorld>().Step();
     };
     tw.Step();
     EXPECT_THAT(Take(), ElementsAre("A.Enter(B)", "B.Enter(A)"));
     EXPECT_TRUE(tw.log().Contains(Engine::LogLevel::Error,
                                   "[PhysicsWorld] Step called from inside a trigger callback; ignored"));
-    EXPECT_EQ(tw.world().physics().ContactPairCount(), 1u);
+    EXPECT_EQ(tw.world().System<Engine::PhysicsWorld>().ContactPairCount(), 1u);
 
     Log(a)->onEnter = nullptr;
     tw.Step();

@@ -3,7 +3,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "support/recorder.h"

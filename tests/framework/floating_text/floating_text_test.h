@@ -97,7 +97,7 @@ protected:
 
 private:
     static void Register(const char* name, Engine::TemplateBuilder builder) {
-        Engine::TemplateLibrary::Register(name, std::move(builder), Engine::TemplateRoot::Rect);
+        Engine::TemplateLibrary::Register<Engine::RectTransform>(name, std::move(builder));
     }
     static Engine::GameObject* Child(Engine::GameObject* parent, const char* name) {
         return Engine::GameObject::CreateWithTransform<Engine::RectTransform>(name, parent->transform());

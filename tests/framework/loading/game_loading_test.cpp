@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/async_operation.h"
 #include "engine/core/game_object.h"
-#include "engine/scene/async_operation.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
 #include "framework/loading/game_loading.h"

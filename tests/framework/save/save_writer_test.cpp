@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/routine/main_thread_queue.h"
+#include "engine/thread/main_thread_queue.h"
 
 namespace VireloTest {
 namespace {

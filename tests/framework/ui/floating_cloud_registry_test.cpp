@@ -5,6 +5,7 @@
 #include "engine/content/content_reader.h"
 #include "engine/content/key_hash.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/currency/currency_database.h"
 #include "framework/pool/pool_manager.h"
@@ -27,10 +28,8 @@ protected:
 };
 
 TEST_F(FloatingCloudRegistryTest, InitRegistersTheAuthoredKindsThenOnePerCurrencyThatAsksForACloud) {
-    Engine::TemplateLibrary::Register(
-        "Gem Icon", [](Engine::GameObject*) {}, Engine::TemplateRoot::Rect);
-    Engine::TemplateLibrary::Register(
-        "Big Cash", [](Engine::GameObject*) {}, Engine::TemplateRoot::Rect);
+    Engine::TemplateLibrary::Register<Engine::RectTransform>("Gem Icon", [](Engine::GameObject*) {});
+    Engine::TemplateLibrary::Register<Engine::RectTransform>("Big Cash", [](Engine::GameObject*) {});
     StartCurrencies(R"({"currencies": [
         {"currencyType": "Money", "defaultAmount": 0, "icon": "icon_coin",
          "floatingCloud": {"addToCloud": true, "radius": 120, "appearAudioClip": "buff",

@@ -26,7 +26,7 @@ protected:
         CharacterTest::SetUp();
         Engine::PhysicsSettings settings = Engine::PhysicsSettings::Defaults();
         settings.layerNames[9] = "Obstacle";
-        Engine::World::Current().physics().Apply(settings);
+        Engine::PhysicsWorld::Current().Apply(settings);
         Engine::TemplateLibrary::Register("HitFx", [](Engine::GameObject* root) {
             auto* system = root->AddComponent<Engine::ParticleSystem>();
             system->playOnAwake = false;

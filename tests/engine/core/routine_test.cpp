@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/async_operation.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "engine/routine/routine.h"
-#include "engine/routine/routine_scheduler.h"
-#include "engine/scene/async_operation.h"
+#include "engine/core/routine.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "support/test_world.h"
 

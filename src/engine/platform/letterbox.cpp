@@ -1,4 +1,4 @@
-#include "engine/render/letterbox.h"
+#include "engine/platform/letterbox.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/routine/invoke_scheduler.h"
+#include "engine/core/invoke_scheduler.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "engine/routine/main_thread_queue.h"
-#include "engine/routine/worker_pool.h"
+#include "engine/thread/main_thread_queue.h"
+#include "engine/thread/worker_pool.h"
 #include "engine/time/time.h"
 #include "support/test_world.h"
 

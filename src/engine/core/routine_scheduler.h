@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/routine/routine.h"
-#include "engine/routine/routine_record.h"
+#include "engine/core/routine.h"
+#include "engine/core/routine_record.h"
 
 namespace Engine {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/core/object.h"
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/routine/worker_pool.h"
+#include "engine/thread/worker_pool.h"
 
 #include <exception>
 

@@ -1,7 +1,8 @@
 // Fits the logical screen into an output of another size: scaled uniformly as large as it fits, centred,
 // with bars on the two sides that are left over. Maps points both ways (pixels, y down, as windows and
 // SDL count them). An output of zero size (a minimised window) is treated as the logical size, so the
-// mapping never divides by zero; the window keeps its last non-zero size for that reason too.
+// mapping never divides by zero; the window keeps its last non-zero size for that reason too. It sits with
+// the screen's metrics, below both the renderer that draws through it and the input that maps through it.
 #pragma once
 
 #include <glm/vec2.hpp>

@@ -1,10 +1,10 @@
-#include "engine/routine/routine.h"
+#include "engine/core/routine.h"
 
 #include <cmath>
 
+#include "engine/core/routine_record.h"
+#include "engine/core/routine_scheduler.h"
 #include "engine/core/world.h"
-#include "engine/routine/routine_record.h"
-#include "engine/routine/routine_scheduler.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/routine/main_thread_queue.h"
+#include "engine/thread/main_thread_queue.h"
 
 #include <exception>
 
