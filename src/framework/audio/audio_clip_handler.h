@@ -16,7 +16,7 @@
 #include "engine/event/subscription.h"
 #include "framework/audio/audio_type.h"
 #include "framework/tween/tween_case_handle.h"
-#include "framework/utils/duo_float.h"
+#include "framework/value_pairs/duo_float.h"
 
 namespace Virelo {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/audio/audio_controller.h"
-#include "framework/utils/curve_content.h"
+#include "framework/curves/curve_content.h"
 
 namespace Virelo {
 

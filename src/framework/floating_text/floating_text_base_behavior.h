@@ -16,6 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/ui/text.h"
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/tween/tween_case_handle.h"
 
 namespace Virelo {
@@ -23,8 +24,6 @@ namespace Virelo {
 class FloatingTextBaseBehavior : public Engine::Component {
     ENGINE_COMPONENT(FloatingTextBaseBehavior, "Virelo.FloatingTextBaseBehavior")
 public:
-    using SimpleCallback = std::function<void()>;
-
     Engine::Ref<Engine::Text> textRef;
     // Cleared by each spawn before Activate, so a caller of an earlier spawn never hears a later one.
     SimpleCallback OnAnimationCompleted;

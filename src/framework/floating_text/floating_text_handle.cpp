@@ -8,8 +8,7 @@
 
 namespace Virelo {
 
-FloatingTextHandle& FloatingTextHandle::OnAnimationCompleted(
-    FloatingTextBaseBehavior::SimpleCallback callback) {
+FloatingTextHandle& FloatingTextHandle::OnAnimationCompleted(SimpleCallback callback) {
     if (FloatingTextBaseBehavior* behavior = Get()) behavior->OnAnimationCompleted = std::move(callback);
     return *this;
 }
@@ -19,8 +18,7 @@ FloatingTextHandle& FloatingTextHandle::SetText(std::string_view text) {
     return *this;
 }
 
-FloatingTextHandle& FloatingTextHandle::AddTimedCallback(float state,
-                                                         FloatingTextBaseBehavior::SimpleCallback callback) {
+FloatingTextHandle& FloatingTextHandle::AddTimedCallback(float state, SimpleCallback callback) {
     if (auto* behavior = As<FloatingTextBehavior>()) behavior->AddTimedCallback(state, std::move(callback));
     return *this;
 }

@@ -29,10 +29,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
 
     // Replaces the callback raised when this spawn's animation ends.
-    FloatingTextHandle& OnAnimationCompleted(FloatingTextBaseBehavior::SimpleCallback callback);
+    FloatingTextHandle& OnAnimationCompleted(SimpleCallback callback);
     // For a FloatingTextBehavior.
     FloatingTextHandle& SetText(std::string_view text);
-    FloatingTextHandle& AddTimedCallback(float state, FloatingTextBaseBehavior::SimpleCallback callback);
+    FloatingTextHandle& AddTimedCallback(float state, SimpleCallback callback);
     // For a FloatingTextUpgradesBehavior.
     FloatingTextHandle& SetIcon(const std::string& sprite, const Engine::Color& color);
     // For a FloatingTextUpgradesBehavior or a FollowingTextBehavior.

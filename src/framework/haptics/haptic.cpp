@@ -16,7 +16,7 @@ struct HapticState {
     bool verboseLogging = false;
     std::unique_ptr<BaseHapticWrapper> player = Haptic::CreatePlayer();
     std::shared_ptr<HapticSave> save;
-    SimpleBoolCallback onStateChanged;
+    SimpleBoolEvent onStateChanged;
 };
 
 HapticState& State() {
@@ -79,7 +79,7 @@ void Haptic::SetHapticActive(bool on) {
     state.onStateChanged.Raise(on);
 }
 
-SimpleBoolCallback& Haptic::OnStateChanged() {
+SimpleBoolEvent& Haptic::OnStateChanged() {
     return State().onStateChanged;
 }
 

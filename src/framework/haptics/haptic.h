@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "framework/callbacks/simple_events.h"
 #include "framework/haptics/base_haptic_wrapper.h"
 #include "framework/haptics/haptic_data.h"
 #include "framework/haptics/haptic_pattern.h"
-#include "framework/utils/simple_callbacks.h"
 
 namespace Virelo {
 
@@ -29,7 +29,7 @@ public:
     static bool IsActive();
     // Saves the switch (asking for a save) and raises OnStateChanged with it.
     static void SetHapticActive(bool on);
-    static SimpleBoolCallback& OnStateChanged();
+    static SimpleBoolEvent& OnStateChanged();
 
     static void Play(float duration, float intensity);
     static void PlayPreset(const HapticData& data);

@@ -7,7 +7,7 @@
 
 #include <cfloat>
 
-#include "framework/utils/duo_float.h"
+#include "framework/value_pairs/duo_float.h"
 
 namespace Virelo {
 

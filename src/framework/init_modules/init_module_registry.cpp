@@ -1,7 +1,7 @@
 #include "framework/init_modules/init_module_registry.h"
 
 #include "engine/core/startup_stages.h"
-#include "framework/utils/type_registry.h"
+#include "framework/type_registry/type_registry.h"
 
 namespace Virelo {
 namespace {

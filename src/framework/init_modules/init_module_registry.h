@@ -9,7 +9,7 @@
 
 #include "engine/content/content_reader.h"
 #include "framework/init_modules/init_module.h"
-#include "framework/utils/type_registry.h"
+#include "framework/type_registry/type_registry.h"
 
 namespace Virelo {
 

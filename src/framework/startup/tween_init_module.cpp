@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
+#include "framework/curves/curve_content.h"
 #include "framework/startup/initializer.h"
-#include "framework/utils/curve_content.h"
 
 namespace Virelo {
 namespace {

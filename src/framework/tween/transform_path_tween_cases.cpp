@@ -6,9 +6,9 @@
 #include "engine/log/debug.h"
 #include "engine/math/quaternion.h"
 #include "engine/platform/platform_services.h"
+#include "framework/curves/bezier.h"
 #include "framework/tween/system_tween_cases.h"
 #include "framework/tween/transform_tween_cases.h"
-#include "framework/utils/bezier.h"
 
 namespace Virelo {
 namespace {

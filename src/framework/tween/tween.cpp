@@ -90,8 +90,8 @@ Kind* Tween::Prepare(float duration, bool unscaled, UpdateMethod method, const E
     return tweenCase;
 }
 
-TweenCaseHandle Tween::DelayedCall(float delay, TweenCase::SimpleCallback callback, bool unscaled,
-                                   UpdateMethod method, const Engine::Object* owner) {
+TweenCaseHandle Tween::DelayedCall(float delay, SimpleCallback callback, bool unscaled, UpdateMethod method,
+                                   const Engine::Object* owner) {
     if (delay <= 0.0f) {
         if (callback) callback();
         return {};
@@ -130,8 +130,8 @@ TweenCaseHandle Tween::DoWaitCondition(SystemTweenCases::Condition::TweenConditi
     return tweenCase->StartTween();
 }
 
-TweenCaseHandle Tween::NextFrames(TweenCase::SimpleCallback callback, int frames, bool unscaled,
-                                  UpdateMethod method, const Engine::Object* owner) {
+TweenCaseHandle Tween::NextFrames(SimpleCallback callback, int frames, bool unscaled, UpdateMethod method,
+                                  const Engine::Object* owner) {
     auto* tweenCase =
         Prepare<SystemTweenCases::NextFrame>(SystemTweenCases::kEndless, unscaled, method, owner);
     tweenCase->callback = std::move(callback);
@@ -140,7 +140,7 @@ TweenCaseHandle Tween::NextFrames(TweenCase::SimpleCallback callback, int frames
 }
 
 TweenCaseHandle Tween::WaitForOperation(std::shared_ptr<Engine::AsyncOperation> operation,
-                                        TweenCase::SimpleCallback callback) {
+                                        SimpleCallback callback) {
     auto* tweenCase = Prepare<SystemTweenCases::AsyncOperationTweenCase>(SystemTweenCases::kEndless, true,
                                                                          UpdateMethod::Update, nullptr);
     tweenCase->operation = std::move(operation);

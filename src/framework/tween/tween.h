@@ -36,7 +36,7 @@ public:
     static void RemoveTween(TweenCase* tweenCase);
 
     // delay <= 0 calls back at once and returns no case. `owner`, when given, must live for the call to run.
-    static TweenCaseHandle DelayedCall(float delay, TweenCase::SimpleCallback callback, bool unscaled = false,
+    static TweenCaseHandle DelayedCall(float delay, SimpleCallback callback, bool unscaled = false,
                                        UpdateMethod method = UpdateMethod::Update,
                                        const Engine::Object* owner = nullptr);
     static TweenCaseHandle DoFloat(float from, float to, float duration,
@@ -52,12 +52,12 @@ public:
                                            bool unscaled = false, UpdateMethod method = UpdateMethod::Update,
                                            const Engine::Object* owner = nullptr);
     // Calls back on the (frames + 1)-th step of its bucket (the first when frames <= 0).
-    static TweenCaseHandle NextFrames(TweenCase::SimpleCallback callback, int frames, bool unscaled = false,
+    static TweenCaseHandle NextFrames(SimpleCallback callback, int frames, bool unscaled = false,
                                       UpdateMethod method = UpdateMethod::Update,
                                       const Engine::Object* owner = nullptr);
     // Completes when the operation's progress reaches 1; the callback is its first completion listener.
     static TweenCaseHandle WaitForOperation(std::shared_ptr<Engine::AsyncOperation> operation,
-                                            TweenCase::SimpleCallback callback);
+                                            SimpleCallback callback);
 
     // Every case started until EndGroup joins the returned group; a second BeginGroup replaces it.
     static std::shared_ptr<TweenCaseCollection> BeginGroup();

@@ -21,6 +21,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time_state.h"
 #include "engine/log/check.h"
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/easing/builtin_easing_functions.h"
 #include "framework/easing/ease.h"
 #include "framework/tween/update_method.h"
@@ -48,8 +49,6 @@ class alignas(64) TweenCase {  // cache-line aligned: a pass reads at most two l
     static constexpr uint64_t Bits(Flags flags) { return std::bit_cast<uint64_t>(flags); }
 
 public:
-    using SimpleCallback = std::function<void()>;
-
     struct CallbackData {
         CallbackData(float threshold, SimpleCallback callback)
             : callback(std::move(callback)), stateThreshold(threshold) {}

@@ -55,10 +55,10 @@ public:
     TweenCaseHandle& SetTweenObject(const Engine::Object* object) {
         return Apply([=](TweenCase& c) { c.SetTweenObject(object); });
     }
-    TweenCaseHandle& OnComplete(TweenCase::SimpleCallback listener) {
+    TweenCaseHandle& OnComplete(SimpleCallback listener) {
         return Apply([&](TweenCase& c) { c.OnComplete(std::move(listener)); });
     }
-    TweenCaseHandle& AddTimedCallback(float stateThreshold, TweenCase::SimpleCallback callback) {
+    TweenCaseHandle& AddTimedCallback(float stateThreshold, SimpleCallback callback) {
         return Apply([&](TweenCase& c) { c.AddTimedCallback(stateThreshold, std::move(callback)); });
     }
     TweenCaseHandle& StartTween();

@@ -24,7 +24,7 @@ public:
     void ApplyEndValue() override { Evaluate(to); }
 
     static TweenCaseHandle Start(Owner& bouncer, const Engine::Transform& target, float from, float to,
-                                 float duration, TweenCase::SimpleCallback onComplete) {
+                                 float duration, SimpleCallback onComplete) {
         Kind* made = Kind::Make();
         made->from = from;
         made->to = to;

@@ -62,13 +62,13 @@ void FracturedExplosion::Init() {
     ShowWhole();
 }
 
-void FracturedExplosion::Explode(TweenCase::SimpleCallback callback) {
+void FracturedExplosion::Explode(SimpleCallback callback) {
     const Engine::GameObject* fractured = fracturedObject.Get();
     const glm::vec3 point = fractured != nullptr ? fractured->transform()->position() : glm::vec3(0.0f);
     Explode(point, std::move(callback));
 }
 
-void FracturedExplosion::Explode(glm::vec3 point, TweenCase::SimpleCallback callback) {
+void FracturedExplosion::Explode(glm::vec3 point, SimpleCallback callback) {
     if (exploded_) return;
     exploded_ = true;
     SetActiveIfAny(solidObject, false);

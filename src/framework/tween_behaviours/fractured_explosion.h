@@ -55,8 +55,8 @@ public:
 
     void Init();
     // From the fractured object's position.
-    void Explode(TweenCase::SimpleCallback callback = nullptr);
-    void Explode(glm::vec3 point, TweenCase::SimpleCallback callback = nullptr);
+    void Explode(SimpleCallback callback = nullptr);
+    void Explode(glm::vec3 point, SimpleCallback callback = nullptr);
     void Restore();
 
     bool exploded() const { return exploded_; }

@@ -10,7 +10,7 @@ void SimpleBounce::Init(Engine::Transform* target) {
     target_ = target != nullptr ? Engine::Ref<Engine::Transform>(target->gameObject(), target) : nullptr;
 }
 
-void SimpleBounce::Bounce(TweenCase::SimpleCallback callback) {
+void SimpleBounce::Bounce(SimpleCallback callback) {
     const Engine::Transform* target = target_.Get();
     if (target == nullptr) {
         Engine::Debug::LogWarning("[SimpleBounce] Bounce needs Init with a living transform first");

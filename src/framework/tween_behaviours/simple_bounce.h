@@ -24,7 +24,7 @@ public:
     // Must come before Bounce.
     void Init(Engine::Transform* target);
     // The callback runs when the bounce ends (not when a newer bounce replaces it).
-    void Bounce(TweenCase::SimpleCallback callback = nullptr);
+    void Bounce(SimpleCallback callback = nullptr);
     void Evaluate(float time);
     void Stop();
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/extensions/core_extensions.h"
 #include "framework/tween/graphic_tween_cases.h"
 #include "framework/tween/tween_extensions.h"
-#include "framework/utils/core_extensions.h"
 
 namespace Virelo {
 

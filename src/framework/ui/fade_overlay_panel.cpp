@@ -1,7 +1,7 @@
 #include "framework/ui/fade_overlay_panel.h"
 
+#include "framework/extensions/core_extensions.h"
 #include "framework/tween/ui_tween_cases.h"
-#include "framework/utils/core_extensions.h"
 
 namespace Virelo {
 

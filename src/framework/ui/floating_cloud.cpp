@@ -60,7 +60,7 @@ FloatingCloudSettings CurrencySettings(const Currency& currency) {
     return settings;
 }
 
-void AnswerAtOnce(const FloatingCloud::SimpleCallback& callback) {
+void AnswerAtOnce(const SimpleCallback& callback) {
     if (callback) callback();
 }
 

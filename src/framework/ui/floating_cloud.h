@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/pool/pool.h"
 
 namespace Engine {
@@ -32,7 +33,6 @@ class FloatingCloudSettings;
 
 class FloatingCloud {
 public:
-    using SimpleCallback = std::function<void()>;
     using Clip = std::shared_ptr<Engine::AudioClip>;
 
     // One cloud kind. The pool is made when the kind is registered.

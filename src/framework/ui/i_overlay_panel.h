@@ -4,14 +4,13 @@
 
 #include <functional>
 
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/tween/tween_case_handle.h"
 
 namespace Virelo {
 
 class IOverlayPanel {
 public:
-    using SimpleCallback = std::function<void()>;
-
     virtual ~IOverlayPanel() = default;
 
     virtual void Init() = 0;

@@ -8,10 +8,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/extensions/core_extensions.h"
 #include "framework/ui/dummy_overlay_panel.h"
 #include "framework/ui/i_overlay_panel.h"
 #include "framework/ui/ui_controller.h"
-#include "framework/utils/core_extensions.h"
 
 namespace Virelo {
 namespace {

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "framework/callbacks/simple_callbacks.h"
+
 namespace Virelo {
 
 class IOverlayPanel;
@@ -17,8 +19,6 @@ class UIController;
 
 class Overlay {
 public:
-    using SimpleCallback = std::function<void()>;
-
     static constexpr const char* kTempOverlayName = "[TEMP OVERLAY]";
     static constexpr int kTempOverlaySortingOrder = 999;
 

@@ -25,7 +25,7 @@ struct ControllerState {
     std::unordered_map<std::type_index, Engine::Ref<UIPage>> pages;
     std::vector<Engine::Ref<UIPage>> pageList;  // registration order
     std::vector<Engine::Ref<IPopupWindow>> popups;
-    UIController::SimpleCallback closeCallback;
+    SimpleCallback closeCallback;
 };
 
 struct ControllerEvents {

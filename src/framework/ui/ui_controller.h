@@ -21,6 +21,7 @@
 
 #include "engine/core/component.h"
 #include "engine/event/event.h"
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/ui/floating_cloud.h"
 #include "framework/ui/i_popup_window.h"
 #include "framework/ui/notch_save_area.h"
@@ -38,7 +39,6 @@ namespace Virelo {
 class UIController : public Engine::Component {
     ENGINE_COMPONENT(UIController, "Virelo.UIController")
 public:
-    using SimpleCallback = std::function<void()>;
     using PageCallback = Engine::Event<UIPage*, std::type_index>;
     using PopupWindowCallback = Engine::Event<IPopupWindow*, bool>;
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/tween/tween_case_handle.h"
 
 namespace Engine {
@@ -18,8 +19,6 @@ namespace Virelo {
 
 class UIFadeAnimation {
 public:
-    using SimpleCallback = std::function<void()>;
-
     // Each uses the canvas group of the object, adding one when there is none; a null source gives none.
     explicit UIFadeAnimation(Engine::GameObject* gameObject);
     explicit UIFadeAnimation(Engine::Transform* transform);

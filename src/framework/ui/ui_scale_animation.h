@@ -8,14 +8,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/tween/tween_case_handle.h"
 
 namespace Virelo {
 
 class UIScaleAnimation {
 public:
-    using SimpleCallback = std::function<void()>;
-
     static constexpr float kGrowShare = 0.64f;
     static constexpr float kSettleShare = 0.36f;
 

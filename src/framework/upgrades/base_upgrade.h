@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/content/content_reader.h"
+#include "framework/callbacks/simple_events.h"
 #include "framework/currency/currency_type.h"
 #include "framework/upgrades/i_upgrade.h"
 #include "framework/upgrades/upgrade_savable_object.h"
-#include "framework/utils/simple_callbacks.h"
 
 namespace Virelo::Upgrades {
 
@@ -51,7 +51,7 @@ public:
     // Level 0, then OnUpgraded, even when the level was 0 already. Needs Init.
     void ResetLevel();
 
-    SimpleCallback& OnUpgraded() { return onUpgraded_; }
+    SimpleEvent& OnUpgraded() { return onUpgraded_; }
     void InvokeOnUpgraded() { onUpgraded_.Raise(); }
 
 protected:
@@ -63,7 +63,7 @@ protected:
 
 private:
     std::shared_ptr<UpgradeSavableObject> save_;
-    SimpleCallback onUpgraded_;
+    SimpleEvent onUpgraded_;
 };
 
 }  // namespace Virelo::Upgrades

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/content/content_reader.h"
+#include "framework/type_registry/type_registry.h"
 #include "framework/upgrades/base_upgrade.h"
-#include "framework/utils/type_registry.h"
 
 namespace Virelo::Upgrades {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/content/content_reader.h"
-#include "framework/utils/enum_utils.h"
+#include "framework/helpers/enum_utils.h"
 
 namespace Virelo::Upgrades {
 

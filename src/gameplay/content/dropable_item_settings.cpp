@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content_library.h"
-#include "framework/utils/curve_content.h"
+#include "framework/curves/curve_content.h"
 
 namespace Virelo {
 namespace {

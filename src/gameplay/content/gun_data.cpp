@@ -1,6 +1,6 @@
 #include "gameplay/content/gun_data.h"
 
-#include "framework/utils/curve_content.h"
+#include "framework/curves/curve_content.h"
 
 namespace Virelo {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/content/content_reader.h"
-#include "framework/utils/toggle_type.h"
+#include "framework/toggles/toggle_type.h"
 #include "gameplay/content/content_enums.h"
 
 namespace Virelo {

@@ -7,7 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
-#include "framework/utils/core_extensions.h"
+#include "framework/extensions/core_extensions.h"
 #include "gameplay/drops/currency_drop_item.h"
 #include "gameplay/drops/custom_drop_item.h"
 #include "gameplay/drops/i_dropable_item.h"

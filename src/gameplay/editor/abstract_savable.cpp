@@ -1,7 +1,7 @@
 #include "gameplay/editor/abstract_savable.h"
 
 #include "engine/core/transform.h"
-#include "framework/utils/hash_combine.h"
+#include "framework/helpers/hash_combine.h"
 
 namespace Virelo {
 

@@ -1,6 +1,6 @@
 #include "gameplay/editor/abstract_savable_with_value.h"
 
-#include "framework/utils/hash_combine.h"
+#include "framework/helpers/hash_combine.h"
 
 namespace Virelo {
 

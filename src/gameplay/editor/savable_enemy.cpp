@@ -1,6 +1,6 @@
 #include "gameplay/editor/savable_enemy.h"
 
-#include "framework/utils/hash_combine.h"
+#include "framework/helpers/hash_combine.h"
 
 namespace Virelo {
 

@@ -1,6 +1,6 @@
 #include "gameplay/editor/savable_obstacle.h"
 
-#include "framework/utils/hash_combine.h"
+#include "framework/helpers/hash_combine.h"
 #include "gameplay/editor/obstacle_health_text.h"
 
 namespace Virelo {

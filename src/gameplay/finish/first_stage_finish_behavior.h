@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
-#include "framework/utils/simple_callbacks.h"
+#include "framework/callbacks/simple_events.h"
 #include "gameplay/finish/finish_effects.h"
 #include "gameplay/movement/opposite_mover.h"
 #include "gameplay/road/i_clearable.h"
@@ -23,14 +23,14 @@ public:
     ParticleList particles;
 
     // Listeners of a previous level are dropped at each init.
-    SimpleCallback& OnReached() { return onReached_; }
+    SimpleEvent& OnReached() { return onReached_; }
 
     void Init(const AbstractLevelData& data) override;
     void Clear() override;
     void OnTriggerEnter(Engine::Collider* other) override;
 
 private:
-    SimpleCallback onReached_;
+    SimpleEvent onReached_;
 };
 
 }  // namespace Virelo

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/physics/collider.h"
-#include "framework/utils/simple_callbacks.h"
+#include "framework/callbacks/simple_events.h"
 #include "gameplay/finish/finish_effects.h"
 #include "gameplay/movement/opposite_mover.h"
 #include "gameplay/road/i_clearable.h"
@@ -18,7 +18,7 @@ public:
     ParticleList particles;
     Engine::Ref<Engine::Collider> finishCollider;
 
-    SimpleCallback& OnReached() { return onReached_; }
+    SimpleEvent& OnReached() { return onReached_; }
 
     // Joins the road and can be crossed once.
     void Activate();
@@ -26,7 +26,7 @@ public:
     void OnTriggerEnter(Engine::Collider* other) override;
 
 private:
-    SimpleCallback onReached_;
+    SimpleEvent onReached_;
     bool crossed_ = false;
 };
 

@@ -13,13 +13,13 @@
 #include "engine/ui/text.h"
 #include "framework/audio/music_source.h"
 #include "framework/currency/currency_controller.h"
+#include "framework/extensions/core_extensions.h"
 #include "framework/floating_text/floating_text_controller.h"
 #include "framework/particles/particles_controller.h"
 #include "framework/save/save_controller.h"
 #include "framework/save/save_presets.h"
 #include "framework/ui/ui_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
-#include "framework/utils/core_extensions.h"
 #include "gameplay/flow/base_level_controller.h"
 #include "gameplay/flow/game_account.h"
 #include "gameplay/flow/game_events.h"
@@ -53,8 +53,8 @@ FlowState& State() {
     return state;
 }
 
-SimpleCallback& LevelChanged() {
-    static SimpleCallback event;
+SimpleEvent& LevelChanged() {
+    static SimpleEvent event;
     return event;
 }
 
@@ -199,7 +199,7 @@ void GameController::SetIsPaused(bool value) {
     State().isPaused = value;
 }
 
-SimpleCallback& GameController::OnLevelChanged() {
+SimpleEvent& GameController::OnLevelChanged() {
     return LevelChanged();
 }
 

@@ -15,7 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/utils/simple_callbacks.h"
+#include "framework/callbacks/simple_events.h"
 #include "gameplay/flow/game_data.h"
 
 namespace Engine {
@@ -65,7 +65,7 @@ public:
     static bool IsPaused();
     static void SetIsPaused(bool value);
     // Invoked after a counted win, after a full reset, and when the record sets the level number.
-    static SimpleCallback& OnLevelChanged();
+    static SimpleEvent& OnLevelChanged();
 
     // The stored 0-based level index (0 when negative or not loaded yet), and setting it with a save request.
     static int StoredLevelIndex();

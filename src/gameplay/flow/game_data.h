@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/content/content_reader.h"
-#include "framework/utils/toggle_type.h"
+#include "framework/toggles/toggle_type.h"
 
 namespace Virelo {
 

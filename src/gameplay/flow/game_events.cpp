@@ -10,8 +10,8 @@ const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earlies
 
 }  // namespace
 
-SimpleCallback& GameEvents::OnLevelCompleted() {
-    static SimpleCallback event;
+SimpleEvent& GameEvents::OnLevelCompleted() {
+    static SimpleEvent event;
     return event;
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "framework/callbacks/simple_callbacks.h"
 #include "framework/currency/currency_type.h"
 #include "gameplay/flow/game_page.h"
 
@@ -19,8 +20,6 @@ class InputHandler;
 
 class IGamePages {
 public:
-    using SimpleCallback = std::function<void()>;
-
     virtual ~IGamePages() = default;
     virtual void Open(GamePage page) = 0;
     virtual void Close(GamePage page, SimpleCallback onHidden) = 0;

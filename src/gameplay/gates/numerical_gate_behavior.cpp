@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/currency/currency_controller.h"
-#include "framework/utils/saturating_cast.h"
+#include "framework/helpers/saturating_cast.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
 #include "gameplay/modifiers/stat_modifier.h"

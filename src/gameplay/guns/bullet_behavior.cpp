@@ -8,8 +8,8 @@
 #include "framework/particles/particle_case.h"
 #include "framework/particles/particles_controller.h"
 #include "gameplay/guns/gun_behavior.h"
-#include "gameplay/guns/physics_helper.h"
 #include "gameplay/road/i_targetable.h"
+#include "gameplay/road/obstacle_layer.h"
 #include "gameplay/road/squad_hooks.h"
 
 namespace Virelo {
@@ -86,7 +86,7 @@ void BulletBehavior::OnTriggerEnter(Engine::Collider* other) {
         Despawn();
         return;
     }
-    if (object->layer() == PhysicsHelper::ObstacleLayer()) Despawn();
+    if (object->layer() == ObstacleLayer::Index()) Despawn();
 }
 
 }  // namespace Virelo

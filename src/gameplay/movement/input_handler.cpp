@@ -13,7 +13,7 @@ float PerScreen(float pixels, int screenPixels) {
 
 }  // namespace
 
-Engine::Subscription InputHandler::AddDragListener(SimpleVector2Callback::Handler handler) {
+Engine::Subscription InputHandler::AddDragListener(SimpleVector2Event::Handler handler) {
     return onDrag_.Subscribe(std::move(handler));
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/event_handlers.h"
-#include "framework/utils/simple_callbacks.h"
+#include "framework/callbacks/simple_events.h"
 
 namespace Virelo {
 
@@ -26,7 +26,7 @@ public:
     const glm::vec2& PointerDownPosition() const { return pointerDownPosition_; }
 
     // Raised with each drag's delta; the handler stays until its subscription goes.
-    Engine::Subscription AddDragListener(SimpleVector2Callback::Handler handler);
+    Engine::Subscription AddDragListener(SimpleVector2Event::Handler handler);
 
     void OnPointerDown(Engine::PointerEventData& data) override;
     void OnDrag(Engine::PointerEventData& data) override;
@@ -36,7 +36,7 @@ private:
     glm::vec2 pointerDownPosition_{0.0f};
     glm::vec2 lastDelta_{0.0f};
     bool isPressed_ = false;
-    SimpleVector2Callback onDrag_;
+    SimpleVector2Event onDrag_;
 };
 
 }  // namespace Virelo

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "framework/utils/toggle_type.h"
+#include "framework/toggles/toggle_type.h"
 
 namespace Virelo {
 

@@ -8,9 +8,9 @@
 
 #include "engine/log/debug.h"
 #include "framework/currency/currency_controller.h"
+#include "framework/helpers/saturating_cast.h"
 #include "framework/save/save_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
-#include "framework/utils/saturating_cast.h"
 #include "gameplay/account_link/account_state.h"
 #include "gameplay/progress/level_rp_limits.h"
 #include "gameplay/progress/progress_queries.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "engine/event/event.h"
-#include "framework/utils/singleton.h"
+#include "framework/singleton/singleton.h"
 #include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"
 

@@ -38,7 +38,7 @@ protected:
         object->AddComponent<Engine::Canvas>();
         return object->AddComponent<T>();
     }
-    Virelo::IOverlayPanel::SimpleCallback Note(const std::string& what) {
+    Virelo::SimpleCallback Note(const std::string& what) {
         return [this, what] { journal_.push_back(what); };
     }
 };

@@ -107,7 +107,7 @@ protected:
         journal_.clear();
     }
     // A callback that notes its name when it runs.
-    UIController::SimpleCallback Note(const std::string& name) {
+    Virelo::SimpleCallback Note(const std::string& name) {
         return [this, name] { journal_.push_back("callback " + name); };
     }
     void Heard(const char* what, UIPage* page, std::type_index type) {

@@ -34,7 +34,7 @@ public:
     std::function<void(Virelo::GamePage)> onOpen;
 
     void Open(Virelo::GamePage page) override;
-    void Close(Virelo::GamePage page, SimpleCallback onHidden) override;
+    void Close(Virelo::GamePage page, Virelo::SimpleCallback onHidden) override;
     void CloseAtOnce(Virelo::GamePage page) override;
     bool IsVisible(Virelo::GamePage page) const override { return visible_.contains(page); }
     void RefreshUpgradeItems() override { journal_.emplace_back("refresh upgrade items"); }
@@ -53,7 +53,7 @@ public:
 private:
     Journal& journal_;
     std::set<Virelo::GamePage> visible_;
-    std::map<Virelo::GamePage, SimpleCallback> hiding_;
+    std::map<Virelo::GamePage, Virelo::SimpleCallback> hiding_;
 };
 
 // An account whose answers the test sets. Like the real one, a saved run end marks the record.
@@ -118,7 +118,7 @@ inline void FakePages::Open(GamePage page) {
     if (onOpen) onOpen(page);
 }
 
-inline void FakePages::Close(GamePage page, SimpleCallback onHidden) {
+inline void FakePages::Close(GamePage page, Virelo::SimpleCallback onHidden) {
     if (!visible_.contains(page)) {
         if (onHidden) onHidden();
         return;
@@ -138,7 +138,7 @@ inline void FakePages::CloseAtOnce(GamePage page) {
 inline void FakePages::FinishHide(GamePage page) {
     const auto found = hiding_.find(page);
     if (found == hiding_.end()) return;
-    const SimpleCallback callback = std::move(found->second);
+    const Virelo::SimpleCallback callback = std::move(found->second);
     hiding_.erase(found);
     visible_.erase(page);
     journal_.push_back(fmt::format("hidden {}", GamePageName(page)));

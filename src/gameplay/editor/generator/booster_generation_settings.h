@@ -1,7 +1,7 @@
 // How a generated stat booster gets its operation and value.
 #pragma once
 
-#include "framework/utils/duo_float.h"
+#include "framework/value_pairs/duo_float.h"
 #include "gameplay/content/content_enums.h"
 
 namespace Virelo::LevelEditor {

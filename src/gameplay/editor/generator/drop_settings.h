@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/currency/currency_type.h"
-#include "framework/utils/duo_int.h"
+#include "framework/value_pairs/duo_int.h"
 #include "gameplay/content/content_enums.h"
 
 namespace Virelo::LevelEditor {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/utils/duo_float.h"
-#include "framework/utils/duo_int.h"
-#include "framework/utils/weighted_list.h"
+#include "framework/value_pairs/duo_float.h"
+#include "framework/value_pairs/duo_int.h"
+#include "framework/weighted_lists/weighted_list.h"
 #include "gameplay/editor/generator/drop_settings.h"
 
 namespace Virelo::LevelEditor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/utils/toggle_type.h"
+#include "framework/toggles/toggle_type.h"
 #include "gameplay/editor/generator/booster_generation_settings.h"
 #include "gameplay/editor/generator/difficulty_settings.h"
 #include "gameplay/editor/generator/enemy_generation_settings.h"
