@@ -32,7 +32,7 @@
 #include "gameplay/flow/flow_fakes.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/level_seams.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/squad/player_behavior.h"

@@ -13,7 +13,7 @@
 #include "gameplay/flow/flow_fakes.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/level_seams.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/run_guard/level_progress_guard.h"

@@ -1,4 +1,4 @@
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 
 #include <cstdint>
 
