@@ -25,7 +25,7 @@
 #include "engine/text/text_service.h"
 #include "engine/ui/ui_system.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/level_data.h"
 #include "gameplay/levels/levels_database.h"
 

@@ -39,7 +39,6 @@
 #include "gameplay/characters/health_behavior.h"
 #include "gameplay/characters/humanoid_character_behavior.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/flow/level_seams.h"
 #include "gameplay/guns/bullet_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/levels/levels_database.h"
@@ -217,7 +216,6 @@ struct Scene {
         skins.ReleaseAll();
         Virelo::PlayerBehavior::ResetStatics();
         Virelo::SquadHooks::ResetStatics();
-        Virelo::LevelSeams::Reset();
         Virelo::AudioController::ResetStatics();
         Virelo::Tween::ResetStatics();
         Virelo::PoolManager::ResetStatics();

@@ -39,7 +39,7 @@
 #include "gameplay/flow/game_data.h"
 #include "gameplay/flow/game_pages.h"
 #include "gameplay/flow/game_scene_seams.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/run_guard/currency_hooks_installer.h"

@@ -132,7 +132,7 @@ PlayerBehavior* SquadParts::BuildSquad() {
         squad->characterPositions.push_back(TransformOf(slot));
     }
     detectorObject->SetActive(false);
-    squad->InstallSeams();
+    squad->InstallDropHooks();
     return squad;
 }
 

@@ -31,7 +31,7 @@ public:
     // The gun component with its shoot point, on a gun template's root.
     static void AddGun(Engine::GameObject* root);
     static void RegisterBullet();
-    // The player object, its seams into the level controller installed.
+    // The player object, with its drop hooks installed; the level controller finds it as the squad instance.
     static PlayerBehavior* BuildSquad();
 };
 

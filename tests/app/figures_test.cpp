@@ -31,7 +31,7 @@
 #include "gameplay/finish/chest_behavior.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/guns/gun_behavior.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"

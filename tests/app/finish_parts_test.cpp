@@ -35,7 +35,7 @@
 #include "gameplay/finish/first_stage_finish_behavior.h"
 #include "gameplay/finish/second_stage_finish_behavior.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"

@@ -19,7 +19,7 @@
 #include "game_start_test.h"
 #include "gameplay/enemies/enemy_behavior.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"

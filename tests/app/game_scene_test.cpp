@@ -22,7 +22,7 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/gates/numerical_gate_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"

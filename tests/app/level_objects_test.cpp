@@ -13,7 +13,7 @@
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/gates/gate_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 
 namespace Virelo {
 namespace {

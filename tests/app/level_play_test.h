@@ -12,7 +12,7 @@
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"

@@ -23,7 +23,7 @@
 #include "gameplay/boosters/explicit_booster_behavior.h"
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_game.h"

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "gameplay/camera/camera_blend_case.h"
 #include "gameplay/camera/virtual_camera.h"
+#include "gameplay/content/camera_data.h"
 
 namespace Virelo {
 namespace {
@@ -83,6 +84,20 @@ VirtualCamera* CameraController::GetCamera(CameraType type) {
     if (found == state.cameraIndices.end() || found->second >= controller->virtualCameras.size())
         return nullptr;
     return controller->virtualCameras[found->second].Get();
+}
+
+void CameraController::ApplyGameplayPreset(const CameraData& preset) {
+    VirtualCamera* camera = GetCamera(CameraType::Gameplay);
+    if (camera == nullptr) return;
+    camera->SetFollowOffset(preset.followOffset);
+    camera->SetRotation(preset.rotation);
+    camera->SetFov(preset.fov);
+}
+
+void CameraController::FollowWithGameplayCamera(Engine::Transform* target) {
+    VirtualCamera* camera = GetCamera(CameraType::Gameplay);
+    if (camera == nullptr) return;
+    camera->SetTarget(target);
 }
 
 void CameraController::ApplyActive() {

@@ -20,6 +20,8 @@ class Camera;
 
 namespace Virelo {
 
+class CameraData;
+
 class CameraController : public Engine::Component {
     ENGINE_COMPONENT(CameraController, "Virelo.CameraController")
     // After every virtual camera's follow, so the pose it copies is this frame's.
@@ -39,6 +41,10 @@ public:
     static bool IsBlending();
     // The camera registered for the type; null when there is none.
     static VirtualCamera* GetCamera(CameraType type);
+    // A level's preset on the gameplay camera: its offset, rotation and lens. No gameplay camera: nothing.
+    static void ApplyGameplayPreset(const CameraData& preset);
+    // The gameplay camera follows the target (null: nothing to follow). No gameplay camera: nothing.
+    static void FollowWithGameplayCamera(Engine::Transform* target);
     static void ApplyActive();
     // Sets the engine camera's lens and pose, only while the active camera has a target.
     static void Apply(const CameraLocalData& data);

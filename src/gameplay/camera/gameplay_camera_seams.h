@@ -1,5 +1,5 @@
-// Connects the camera to the game flow: the game controller initialises the camera controller, and the
-// level controller gives the gameplay virtual camera the level's preset and the squad to follow.
+// Connects the camera to the game flow: the game controller, in a module below the camera, initialises
+// the camera controller through the game scene seams.
 #pragma once
 
 namespace Virelo {
@@ -8,7 +8,7 @@ class CameraController;
 
 class GameplayCameraSeams {
 public:
-    // Fills the camera slots of GameSceneSeams and LevelSeams; they do nothing once the controller is gone.
+    // Fills the camera slot of GameSceneSeams; it does nothing once the controller is gone.
     static void Install(CameraController& controller);
 };
 

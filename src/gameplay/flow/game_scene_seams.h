@@ -1,5 +1,7 @@
-// The scene parts the game controller sets up that sit in modules above the game flow: the gameplay camera
-// and the drops. The game scene (or a test) fills these slots; each does nothing until then.
+// The game controller's hook for the calls that have to go up: `flow` sits below `camera` and `drops`, yet
+// the controller initialises the camera and the drops in its start-up order and unloads the drops with
+// the level. The modules above fill these slots (the camera through GameplayCameraSeams, the drops from
+// the game scene) or a test does; each does nothing until then.
 #pragma once
 
 #include <functional>

@@ -11,7 +11,7 @@
 #include "framework/tween/transform_tween_cases.h"
 #include "gameplay/building/skins_manager.h"
 #include "gameplay/characters/character_behavior.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/squad/player_behavior.h"
 
 namespace Virelo {

@@ -13,7 +13,6 @@
 #include "gameplay/characters/character_behavior.h"
 #include "gameplay/drops/drop_hooks.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/flow/level_seams.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/modifiers/booster_helper.h"
@@ -47,6 +46,8 @@ void PlayerBehavior::ResetStatics() {
 }
 
 void PlayerBehavior::Awake() {
+    // The level controller finds the squad here before it initialises it.
+    InstanceSlot() = this;
     if (TargetDetector* detector = targetDetector.Get()) detector->gameObject()->SetActive(false);
 }
 
@@ -95,29 +96,8 @@ void PlayerBehavior::InstallHooks() {
     SquadHooks::SetStage() = [](int stage) { LevelStage::Set(stage); };
 }
 
-void PlayerBehavior::InstallSeams() {
+void PlayerBehavior::InstallDropHooks() {
     Engine::Ref<PlayerBehavior> self(this);
-    LevelSeams& seams = LevelSeams::Installed();
-    seams.squadInit = [self] {
-        if (self) self->Init();
-    };
-    seams.squadRevive = [self](CharacterType type) {
-        if (self) SquadChanges::Revive(*self, type);
-    };
-    seams.squadExists = [self] { return static_cast<bool>(self); };
-    seams.squadTransform = [self]() -> Engine::Transform* { return self ? self->transform() : nullptr; };
-    seams.squadSetSpawnZ = [self](float z) {
-        if (self) self->SetSpawnZ(z);
-    };
-    seams.squadReset = [self] {
-        if (self) self->ResetSquad();
-    };
-    seams.squadStart = [self](CharacterType type) {
-        if (self) self->StartSquad(type);
-    };
-    seams.squadSetMovingSideways = [self](bool sideways) {
-        if (self) self->SetMovingSideways(sideways);
-    };
     // Pickups heal the squad and leave the road, unpaid, when it is reset.
     DropHooks::HealAll() = [self](int amount) {
         if (self) SquadChanges::HealAll(*self, static_cast<float>(amount));

@@ -3,8 +3,9 @@
 // characters (the last one fills a gap), places itself from the movement position, fires while its
 // detector sees a target, and ends the run when its last character is lost.
 //
-// One instance, on the player object of the game scene; the level controller reaches it through the level
-// seams and characters through the squad hooks, which Init fills. Main thread only.
+// One instance, on the player object of the game scene, which becomes Instance() as it wakes; the level
+// controller reaches it there, and characters reach it through the squad hooks, which Init fills. Main
+// thread only.
 #pragma once
 
 #include <string>
@@ -43,8 +44,8 @@ public:
 
     static PlayerBehavior* Instance();
 
-    // Fills the level controller's squad seams with this squad.
-    void InstallSeams();
+    // Fills the drops' hooks with this squad: pickups heal it and leave the road when it is cleared.
+    void InstallDropHooks();
     // Also fills the characters' squad hooks.
     void Init();
     void StartSquad(CharacterType characterType);

@@ -7,7 +7,6 @@
 #include "gameplay/camera/gameplay_camera_seams.h"
 #include "gameplay/content/camera_data.h"
 #include "gameplay/flow/game_scene_seams.h"
-#include "gameplay/flow/level_seams.h"
 
 namespace GameplayTest {
 namespace {
@@ -193,8 +192,8 @@ TEST_F(CameraTest, GetBlendTakesTheFirstMatchingPairElseTheDefault) {
     EXPECT_FLOAT_EQ(CameraController::GetBlend(CameraType::Gameplay, CameraType::Gameplay).BlendTime, 0.25f);
 }
 
-// The flow's slots: the game controller initialises the camera, the level gives it a preset and the squad.
-TEST_F(CameraTest, TheFlowSlotsInitialiseTheCameraAndGiveItThePresetAndTheSquad) {
+// The game controller initialises the camera through its slot; the level gives it a preset and the squad.
+TEST_F(CameraTest, TheFlowSlotInitialisesTheCameraAndTheLevelGivesItThePresetAndTheSquad) {
     AddVirtual(CameraType::Gameplay, {});
     Virelo::GameplayCameraSeams::Install(*controller_);
     Virelo::GameSceneSeams::Installed().cameraInit();
@@ -204,8 +203,8 @@ TEST_F(CameraTest, TheFlowSlotsInitialiseTheCameraAndGiveItThePresetAndTheSquad)
     preset.followOffset = {0.0f, 20.0f, -20.0f};
     preset.rotation = {45.0f, 0.0f, 0.0f};
     preset.fov = 40.0f;
-    Virelo::LevelSeams::Installed().cameraApply(preset);
-    Virelo::LevelSeams::Installed().cameraFollow(squad_);
+    CameraController::ApplyGameplayPreset(preset);
+    CameraController::FollowWithGameplayCamera(squad_);
     Step();
     ExpectNearVec(camera_->transform()->position(), {1.0f, 20.0f, 10.0f});
     const float half = 0.70710678f;

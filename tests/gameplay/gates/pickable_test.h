@@ -31,8 +31,7 @@
 #include "gameplay/characters/character_test.h"
 #include "gameplay/flow/flow_fakes.h"
 #include "gameplay/flow/game_pages.h"
-#include "gameplay/flow/level_seams.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/squad/player_behavior.h"
@@ -107,7 +106,6 @@ protected:
     }
     void TearDown() override {
         skins_.ReleaseAll();
-        Virelo::LevelSeams::Reset();
         Virelo::MovementManager::ResetStatics();
         Virelo::CurrencyController::Unload();
         Virelo::AudioController::ResetStatics();
@@ -155,7 +153,7 @@ protected:
             slot->transform()->SetLocalPosition({static_cast<float>(i) - 1.0f, 0.0f, -static_cast<float>(i)});
             squad_->characterPositions.emplace_back(slot, slot->transform());
         }
-        squad_->InstallSeams();
+        squad_->InstallDropHooks();
         squad_->Init();
         squad_->StartSquad(Virelo::CharacterType::Humanoid);
     }

@@ -12,8 +12,7 @@
 #include "gameplay/drops/drop_hooks.h"
 #include "gameplay/flow/flow_fakes.h"
 #include "gameplay/flow/game_pages.h"
-#include "gameplay/flow/level_seams.h"
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/obstacles/obstacle_behavior.h"
 #include "gameplay/run_guard/level_progress_guard.h"
@@ -55,12 +54,11 @@ protected:
             slot->transform()->SetLocalPosition({static_cast<float>(i) - 1.0f, 0.0f, -static_cast<float>(i)});
             squad_->characterPositions.emplace_back(slot, slot->transform());
         }
-        squad_->InstallSeams();
+        squad_->InstallDropHooks();
         squad_->Init();
     }
     void TearDown() override {
         skins_.ReleaseAll();
-        Virelo::LevelSeams::Reset();
         CharacterTest::TearDown();
     }
 
@@ -364,7 +362,7 @@ TEST_F(Squad, AReviveNeedsAContinueAndKeepsModifiersGunAndFiring) {
     EXPECT_TRUE(squad_->Characters().empty());
 
     Virelo::LevelProgressGuard::GrantContinue();
-    Virelo::LevelSeams::Installed().squadRevive(CharacterType::Humanoid);
+    Virelo::SquadChanges::Revive(*squad_, CharacterType::Humanoid);
     ASSERT_EQ(squad_->Characters().size(), 1u);
     EXPECT_EQ(At(0)->Gun()->Data().id, "smg");
     EXPECT_FLOAT_EQ(At(0)->Damage(), 9.0f);  // (1 + 2) x 3

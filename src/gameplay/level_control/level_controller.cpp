@@ -1,4 +1,4 @@
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 
 #include <cstdint>
 
@@ -7,8 +7,8 @@
 #include "engine/log/debug.h"
 #include "framework/save/save_controller.h"
 #include "framework/upgrades/upgrades_controller.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/flow/game_controller.h"
-#include "gameplay/flow/level_seams.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/movement_manager.h"
 #include "gameplay/progress/save_data_controller.h"
@@ -16,6 +16,7 @@
 #include "gameplay/road/squad_hooks.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 #include "gameplay/squad/player_behavior.h"
+#include "gameplay/squad/squad_changes.h"
 
 namespace Virelo {
 namespace {
@@ -40,8 +41,9 @@ const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earlies
                                                    "LevelController.ResetStatics",
                                                    [] { LevelController::ResetStatics(); });
 
-LevelSeams& Seams() {
-    return LevelSeams::Installed();
+// The squad of the scene, when it has one: a level can be built and cleared without it.
+PlayerBehavior* Squad() {
+    return PlayerBehavior::Instance();
 }
 
 }  // namespace
@@ -54,15 +56,16 @@ void LevelController::Init() {
     SquadHooks::LevelObjects() = [self = Engine::Ref<LevelController>(this)]() -> SkinsManager* {
         return self ? &self->LevelObjects() : nullptr;
     };
-    Seams().squadInit();
-    if (MovementManager* movement = Movement()) movement->SetPlayer(PlayerBehavior::Instance());
+    PlayerBehavior* squad = Squad();
+    if (squad != nullptr) squad->Init();
+    if (MovementManager* movement = Movement()) movement->SetPlayer(squad);
     SetLevelLoaded(false);
     serverLevelSubscription_ = SaveDataController::OnLevelNumberChanged().Subscribe(
         [this](int levelNumber) { OnServerLevelReceived(levelNumber); });
 }
 
 void LevelController::AttachCamera() {
-    Seams().cameraFollow(PlayerTransform());
+    CameraController::FollowWithGameplayCamera(PlayerTransform());
 }
 
 void LevelController::Release() {
@@ -115,7 +118,7 @@ LevelLoadResult LevelController::LoadLevel(int index) {
     if (!movement->SetUp(level.movementMode, *road)) return LevelLoadResult::Failed;
     spawner_.Build(level);
     SetLevelLoaded(true);
-    Seams().squadSetSpawnZ(level.playerSpawnPositionZ);
+    if (PlayerBehavior* squad = Squad()) squad->SetSpawnZ(level.playerSpawnPositionZ);
 
     const CameraData* camera = database->GetCamera(level.cameraDataId);
     if (camera == nullptr) {
@@ -123,8 +126,8 @@ LevelLoadResult LevelController::LoadLevel(int index) {
                                  level.cameraDataId);
         return LevelLoadResult::Failed;
     }
-    Seams().cameraApply(*camera);
-    Seams().squadSetMovingSideways(camera->isMovingSideways);
+    CameraController::ApplyGameplayPreset(*camera);
+    if (PlayerBehavior* squad = Squad()) squad->SetMovingSideways(camera->isMovingSideways);
     SetStage(1);
     State().onLevelLoaded.Raise();
     return LevelLoadResult::Loaded;
@@ -154,8 +157,10 @@ void LevelController::StartLevel() {
     SetStage(1);
     MovementManager::ResetMode();
     MovementManager::SetSpawnPosition(level->playerSpawnPositionZ);
-    Seams().squadReset();
-    Seams().squadStart(level->characterType);
+    if (PlayerBehavior* squad = Squad()) {
+        squad->ResetSquad();
+        squad->StartSquad(level->characterType);
+    }
     SaveDataController& record = *SaveDataController::Instance();
     if (record.Status() != kInProgress) {
         record.StartNewLevel();
@@ -169,14 +174,15 @@ void LevelController::Revive() {
         Engine::Debug::LogWarning("[LevelController] Revive without a game-over continue - ignored");
         return;
     }
-    if (!Seams().squadExists()) {
+    PlayerBehavior* squad = Squad();
+    if (squad == nullptr) {
         // Nobody can take the grant now, and it is for this revive only.
         LevelProgressGuard::ConsumeContinue();
         Engine::Debug::LogWarning("[LevelController] Revive without a squad - ignored");
         return;
     }
     // The squad takes the continue itself as it revives: one grant is one revive.
-    Seams().squadRevive(level->characterType);
+    SquadChanges::Revive(*squad, level->characterType);
     SaveDataController::Instance()->StartNewLevel();
     Engine::Debug::Log("[LevelController] Status reset to IN_PROGRESS for revive");
 }
@@ -184,14 +190,14 @@ void LevelController::Revive() {
 void LevelController::UnloadLevel() {
     spawner_.Clear();
     MovementManager::ResetMode();
-    if (Seams().squadExists()) Seams().squadReset();
+    if (PlayerBehavior* squad = Squad()) squad->ResetSquad();
     SetLevelLoaded(false);
 }
 
 void LevelController::UnloadAll() {
     spawner_.Clear();
     skinsManager_.ReleaseAll();
-    Seams().squadReset();
+    if (PlayerBehavior* squad = Squad()) squad->ResetSquad();
     SetLevelLoaded(false);
 }
 
@@ -232,8 +238,9 @@ MovementManager* LevelController::Movement() const {
 }
 
 Engine::Transform* LevelController::PlayerTransform() {
-    if (Instance() == nullptr || !Seams().squadExists()) return nullptr;
-    return Seams().squadTransform();
+    PlayerBehavior* squad = Squad();
+    if (Instance() == nullptr || squad == nullptr) return nullptr;
+    return squad->transform();
 }
 
 LevelController* LevelController::Instance() {

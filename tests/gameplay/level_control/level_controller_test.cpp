@@ -1,14 +1,13 @@
-#include "gameplay/level/level_controller.h"
+#include "gameplay/level_control/level_controller.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
 #include "engine/render/animator.h"
+#include "engine/render/camera.h"
 #include "framework/tween/tween.h"
 #include "gameplay/building/level_building_test.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/camera/virtual_camera.h"
 #include "gameplay/characters/character_skin.h"
 #include "gameplay/characters/gun_character_behavior.h"
 #include "gameplay/content/movement_mode_database.h"
@@ -16,7 +15,6 @@
 #include "gameplay/flow/game_account.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_pages.h"
-#include "gameplay/flow/level_seams.h"
 #include "gameplay/guns/bullet_behavior.h"
 #include "gameplay/guns/gun_behavior.h"
 #include "gameplay/movement/classic_movement_mode.h"
@@ -35,7 +33,8 @@ using Virelo::LevelLoadResult;
 using Virelo::LevelProgressGuard;
 
 // A game controller object with the movement manager and the level controller on it over five levels,
-// each on two road pieces (the last one wider), and the squad and camera seams writing to the journal.
+// each on two road pieces (the last one wider), beside a real squad whose default Generic character carries
+// health and a gun, and a gameplay camera.
 class LevelControllerTest : public LevelBuildingTest {
 protected:
     static constexpr int kLevels = 5;
@@ -43,7 +42,6 @@ protected:
     void SetUp() override {
         LevelBuildingTest::SetUp();
         Start();
-        InstallSeams();
         database_ = Database();
         Virelo::RoadData narrow = Named<Virelo::RoadData>("narrow", "T Road");
         narrow.roadWidth = 3.0f;
@@ -63,53 +61,6 @@ protected:
             level->finishLevelData = {At<Virelo::FinishLevelData>("finish", {0, 0, 90})};
             database_->levels.push_back(level);
         }
-    }
-
-    void InstallSeams() {
-        Virelo::LevelSeams& seams = Virelo::LevelSeams::Installed();
-        seams.squadExists = [] { return true; };
-        seams.squadSetSpawnZ = [this](float z) { Note(fmt::format("spawn z {}", z)); };
-        seams.squadReset = [this] { Note("squad reset"); };
-        seams.squadStart = [this](Virelo::CharacterType type) {
-            Note(fmt::format("squad start {}", EnumName(type)));
-        };
-        seams.squadRevive = [this](Virelo::CharacterType type) {
-            Note(fmt::format("revive {}", EnumName(type)));
-        };
-        seams.squadSetMovingSideways = [this](bool sideways) { Note(fmt::format("sideways {}", sideways)); };
-        seams.cameraApply = [this](const Virelo::CameraData& camera) {
-            Note(fmt::format("camera fov {}", camera.fov));
-        };
-    }
-
-    // The level controller alone, or beside a game controller that has entered the main menu.
-    // The pages give the movement manager a drag input either way.
-    void Build(bool withFlow = false) {
-        auto pages = std::make_shared<FakePages>(flowJournal_);
-        pages->inputHandler = Engine::GameObject::Create("Drag Area")->AddComponent<Virelo::InputHandler>();
-        Virelo::GamePages::Install(pages);
-        if (withFlow) Virelo::GameAccount::Install(std::make_shared<FakeAccount>(flowJournal_));
-        tw().world().BeginCreationBatch();
-        Engine::GameObject* object = Engine::GameObject::Create("Game Controller");
-        movement_ = object->AddComponent<Virelo::MovementManager>();
-        movement_->database = modes_;
-        levels_ = object->AddComponent<LevelController>();
-        levels_->database = database_;
-        if (withFlow) {
-            object->AddComponent<Virelo::GameController>();
-        }
-        tw().world().EndCreationBatch();
-        if (!withFlow) levels_->Init();
-        Step();
-        journal_.clear();
-        log().Clear();
-    }
-
-    void Note(std::string what) { journal_.push_back(std::move(what)); }
-
-    // Build() with a real squad on the level objects in place of the squad seams, over a default Generic
-    // character that carries health and a gun.
-    Virelo::PlayerBehavior& BuildWithASquad() {
         Engine::TemplateLibrary::Register("T Squad Member", [](Engine::GameObject* root) {
             auto* character = root->AddComponent<Virelo::GunCharacterBehavior>();
             character->healthBehavior = AddHealthWithBar(root);
@@ -126,12 +77,51 @@ protected:
         drone.characterType = Virelo::CharacterType::Generic;
         database_->charactersData = {drone};
         database_->gunsData = {Default<Virelo::GunData>("pistol", "T Armed Gun")};
-        Build();
-        auto* squad = Engine::GameObject::Create("Squad")->AddComponent<Virelo::PlayerBehavior>();
-        squad->levelObjects = &levels_->LevelObjects();
-        squad->InstallSeams();
-        squad->Init();
-        return *squad;
+    }
+
+    // The level controller alone, or beside a game controller that has entered the main menu.
+    // The pages give the movement manager a drag input either way.
+    void Build(bool withFlow = false) {
+        auto pages = std::make_shared<FakePages>(flowJournal_);
+        pages->inputHandler = Engine::GameObject::Create("Drag Area")->AddComponent<Virelo::InputHandler>();
+        Virelo::GamePages::Install(pages);
+        if (withFlow) Virelo::GameAccount::Install(std::make_shared<FakeAccount>(flowJournal_));
+        squad_ = Engine::GameObject::Create("Squad")->AddComponent<Virelo::PlayerBehavior>();
+        BuildCamera();
+        tw().world().BeginCreationBatch();
+        Engine::GameObject* object = Engine::GameObject::Create("Game Controller");
+        movement_ = object->AddComponent<Virelo::MovementManager>();
+        movement_->database = modes_;
+        levels_ = object->AddComponent<LevelController>();
+        levels_->database = database_;
+        if (withFlow) {
+            object->AddComponent<Virelo::GameController>();
+        }
+        tw().world().EndCreationBatch();
+        if (!withFlow) levels_->Init();
+        Step();
+        log().Clear();
+    }
+
+    void BuildCamera() {
+        Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+        object->AddComponent<Engine::Camera>();
+        auto* controller = object->AddComponent<Virelo::CameraController>();
+        auto* gameplay = Engine::GameObject::Create("Gameplay Camera")->AddComponent<Virelo::VirtualCamera>();
+        gameplay->cameraType = Virelo::CameraType::Gameplay;
+        controller->virtualCameras.emplace_back(gameplay);
+        controller->Init();
+    }
+
+    static const Virelo::VirtualCamera& GameplayCamera() {
+        return *Virelo::CameraController::GetCamera(Virelo::CameraType::Gameplay);
+    }
+
+    // The squad with one member, off the spawn.
+    void StartSquadAside() {
+        squad_->StartSquad(Virelo::CharacterType::Generic);
+        squad_->transform()->SetPosition({1.0f, 0.0f, 3.0f});
+        ASSERT_EQ(squad_->Characters().size(), 1u);
     }
 
     static std::shared_ptr<Virelo::MovementModeDatabase> Modes() {
@@ -151,18 +141,23 @@ protected:
     std::shared_ptr<Virelo::MovementModeDatabase> modes_ = Modes();
     Virelo::MovementManager* movement_ = nullptr;
     LevelController* levels_ = nullptr;
-    BuildJournal journal_;
+    Virelo::PlayerBehavior* squad_ = nullptr;
     Journal flowJournal_;
 };
 
 TEST_F(LevelControllerTest, LoadingSetsUpTheLevelFromItsRecords) {
     Build();
+    StartSquadAside();
     int loadedEvents = 0;
     const Engine::Subscription counting = LevelController::OnLevelLoaded().Subscribe([&] { ++loadedEvents; });
     LevelController::SetStageTwo();
     EXPECT_EQ(levels_->LoadLevel(2), LevelLoadResult::Loaded);
 
-    EXPECT_EQ(journal_, (BuildJournal{"squad reset", "spawn z 7", "camera fov 55", "sideways true"}));
+    // The squad is emptied and stands on the level's spawn; the camera and the squad take its preset.
+    EXPECT_TRUE(squad_->Characters().empty());
+    EXPECT_EQ(squad_->transform()->position(), glm::vec3(0.0f, 0.0f, 7.0f));
+    EXPECT_FLOAT_EQ(GameplayCamera().fov, 55.0f);
+    EXPECT_TRUE(squad_->IsMovingSideways());
     // The mode of the level's type, bounded by its last road piece.
     const auto* classic = dynamic_cast<const Virelo::ClassicMovementMode*>(&Mode());
     ASSERT_NE(classic, nullptr);
@@ -259,12 +254,12 @@ TEST_F(LevelControllerTest, LoadsAndStartsAreRefusedDuringARun) {
     Build();
     levels_->LoadLevel(1);
     Virelo::GameController::SetIsGameActive(true);
-    journal_.clear();
     EXPECT_EQ(levels_->LoadLevel(3), LevelLoadResult::Failed);
     levels_->StartLevel();
     EXPECT_TRUE(log().Contains(LogLevel::Warning, "[LevelController] LoadLevel(3) during a run - ignored"));
     EXPECT_TRUE(log().Contains(LogLevel::Warning, "[LevelController] StartLevel during a run - ignored"));
-    EXPECT_TRUE(journal_.empty());
+    EXPECT_TRUE(squad_->Characters().empty()) << "the squad was started";
+    EXPECT_EQ(squad_->transform()->position(), glm::vec3(0.0f, 0.0f, 6.0f)) << "on level 1's spawn";
     EXPECT_EQ(LevelController::CurrentLevelIndex(), 1);
     EXPECT_TRUE(levels_->IsLevelLoaded());
     Virelo::GameController::SetIsGameActive(false);
@@ -275,9 +270,10 @@ TEST_F(LevelControllerTest, StartingPlacesTheSquadAndReopensACompletedLevel) {
     levels_->LoadLevel(0);
     Record().SetStatus("COMPLETE");
     Mode().HandleDrag({1.0f, 0.0f});  // between runs a drag moves only the stored position
-    journal_.clear();
     levels_->StartLevel();
-    EXPECT_EQ(journal_, (BuildJournal{"squad reset", "squad start Generic"}));
+    ASSERT_EQ(squad_->Characters().size(), 1u);
+    EXPECT_EQ(squad_->LeadCharacter()->Data().id, "drone") << "the level's character type";
+    EXPECT_EQ(squad_->GetCharacterType(), Virelo::CharacterType::Generic);
     EXPECT_EQ(Mode().Position(), glm::vec3(0.0f, 0.0f, 5.0f)) << "at the level's spawn";
     EXPECT_EQ(Record().Status(), "IN_PROGRESS");
     EXPECT_TRUE(log().Contains("[LevelController] Status reset to IN_PROGRESS for level start"));
@@ -285,10 +281,12 @@ TEST_F(LevelControllerTest, StartingPlacesTheSquadAndReopensACompletedLevel) {
     log().Clear();
     levels_->StartLevel();
     EXPECT_FALSE(log().Contains("Status reset"));
+    EXPECT_EQ(squad_->Characters().size(), 1u) << "a second start kept the first start's squad";
 }
 
 TEST_F(LevelControllerTest, OneContinueRevivesTheSquadOnce) {
-    Virelo::PlayerBehavior& squad = BuildWithASquad();
+    Build();
+    Virelo::PlayerBehavior& squad = *squad_;
     levels_->LoadLevel(0);
     ASSERT_TRUE(squad.Characters().empty());
     LevelProgressGuard::GrantContinue();
@@ -308,11 +306,11 @@ TEST_F(LevelControllerTest, OneContinueRevivesTheSquadOnce) {
 TEST_F(LevelControllerTest, AContinueWithoutASquadIsDroppedRatherThanKeptForALaterRevive) {
     Build();
     levels_->LoadLevel(0);
-    Virelo::LevelSeams::Installed().squadExists = [] { return false; };
-    journal_.clear();
+    Engine::GameObject::Destroy(squad_->gameObject());
+    Step();
+    ASSERT_EQ(Virelo::PlayerBehavior::Instance(), nullptr);
     LevelProgressGuard::GrantContinue();
     levels_->Revive();
-    EXPECT_TRUE(journal_.empty());
     EXPECT_FALSE(LevelProgressGuard::HasContinue());
     EXPECT_EQ(log().Lines(LogLevel::Warning),
               (std::vector<std::string>{"[LevelController] Revive without a squad - ignored"}));
@@ -323,9 +321,10 @@ TEST_F(LevelControllerTest, UnloadingClearsTheLevelAndUnloadAllTheirPools) {
     levels_->LoadLevel(0);
     const Engine::Ref<Engine::GameObject> road = levels_->Spawner().Roads().front();
     Mode().SetPosition({1.0f, 0.0f, 9.0f});
-    journal_.clear();
+    StartSquadAside();
     levels_->UnloadLevel();
-    EXPECT_EQ(journal_, (BuildJournal{"squad reset"}));
+    EXPECT_TRUE(squad_->Characters().empty());
+    EXPECT_EQ(squad_->transform()->position(), glm::vec3(0.0f));
     EXPECT_EQ(Mode().Position(), glm::vec3(0.0f));
     EXPECT_FALSE(levels_->IsLevelLoaded());
     EXPECT_FALSE(road->activeSelf());
@@ -358,18 +357,17 @@ TEST_F(LevelControllerTest, TheServersLevelReloadsOnlyWhenItIsPlayableAndNew) {
         levels_->LoadLevel(1);
         LevelProgressGuard::SetProgressLevel(c.progressLevel);
         Virelo::GameController::SetIsGameActive(c.active);
-        journal_.clear();
         log().Clear();
         Virelo::SaveDataController::OnLevelNumberChanged().Raise(c.levelNumber);
         Virelo::GameController::SetIsGameActive(false);
         if (*c.line != '\0') {
             EXPECT_TRUE(log().Contains(c.line)) << c.levelNumber;
             EXPECT_EQ(LevelController::CurrentLevelIndex(), 1) << c.levelNumber;
-            EXPECT_TRUE(journal_.empty()) << c.levelNumber;
+            EXPECT_TRUE(squad_->Characters().empty()) << c.levelNumber;
         } else {
             EXPECT_TRUE(log().Contains("[LevelController] Reloading level from server: 2"));
             EXPECT_EQ(LevelController::CurrentLevelIndex(), 2);
-            EXPECT_EQ(journal_.back(), "squad start Generic");  // started behind the menu
+            EXPECT_EQ(squad_->Characters().size(), 1u) << "started behind the menu";
         }
     }
 }
@@ -380,12 +378,11 @@ TEST_F(LevelControllerTest, AServerLevelThatFailsToLoadStartsNoLevel) {
     levels_->LoadLevel(1);
     Record().SetStatus("COMPLETE");
     LevelProgressGuard::SetProgressLevel(5);
-    journal_.clear();
     log().Clear();
     Virelo::SaveDataController::OnLevelNumberChanged().Raise(3);
     EXPECT_TRUE(log().Contains(LogLevel::Error, "There are no Roads elements in the level #2!"));
     EXPECT_FALSE(levels_->IsLevelLoaded());
-    EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "squad start Generic"), 0);
+    EXPECT_TRUE(squad_->Characters().empty()) << "the squad was started";
     EXPECT_EQ(Record().Status(), "COMPLETE") << "the progress record was reopened for a level not loaded";
     EXPECT_FALSE(log().Contains("Started new level"));
 }
