@@ -1,0 +1,28 @@
+#include "engine/crypto/sha256.h"
+
+#include <openssl/evp.h>
+
+#include "engine/crypto/hex.h"
+
+namespace Engine {
+
+CryptoResult<Bytes> Sha256::Digest(ByteView data) {
+    Bytes digest(kDigestSize);
+    unsigned int length = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+        length != kDigestSize)
+        return CryptoResult<Bytes>::Failure("SHA-256 failed in the crypto library");
+    return CryptoResult<Bytes>::Success(std::move(digest));
+}
+
+CryptoResult<std::string> Sha256::Hex(ByteView data) {
+    CryptoResult<Bytes> digest = Digest(data);
+    if (!digest) return CryptoResult<std::string>::Failure(std::move(digest.error));
+    std::string text;
+    text.reserve(kDigestSize * 2);
+    for (std::uint8_t byte : digest.value)
+        AppendHex(text, byte);
+    return CryptoResult<std::string>::Success(std::move(text));
+}
+
+}  // namespace Engine
