@@ -81,24 +81,22 @@ TEST(AesCbcCipherTest, WrongKeyOrTamperedPaddingFailsWithAnError) {
 
 TEST(AesCbcCipherTest, RefusesBadSizesOfKeyIvAndCiphertext) {
     const Bytes block(16, 0);
-    struct Case {
-        const char* name;
-        Bytes input;
-        Bytes key;
-        Bytes iv;
+    const std::pair<Bytes, Bytes> badKeyAndIv[] = {
+        {Bytes(16, 0), kIv}, {Bytes(31, 0), kIv},  {Bytes(33, 0), kIv},
+        {kKey, Bytes(8, 0)}, {kKey, Bytes(17, 0)},
     };
-    const Case cases[] = {
-        {"short key", block, Bytes(16, 0), kIv},    {"long key", block, Bytes(33, 0), kIv},
-        {"short iv", block, kKey, Bytes(8, 0)},     {"empty ciphertext", {}, kKey, kIv},
-        {"partial block", Bytes(17, 0), kKey, kIv},
-    };
-    for (const Case& c : cases) {
-        const auto decrypted = AesCbcCipher::Decrypt(c.input, c.key, c.iv);
-        EXPECT_FALSE(decrypted.ok) << c.name;
-        EXPECT_FALSE(decrypted.error.empty()) << c.name;
+    for (const auto& [key, iv] : badKeyAndIv) {
+        const auto encrypted = AesCbcCipher::Encrypt(block, key, iv);
+        EXPECT_FALSE(encrypted.ok) << "key " << key.size() << ", iv " << iv.size();
+        EXPECT_FALSE(encrypted.error.empty());
+        EXPECT_FALSE(AesCbcCipher::Decrypt(block, key, iv).ok)
+            << "key " << key.size() << ", iv " << iv.size();
     }
-    EXPECT_FALSE(AesCbcCipher::Encrypt(block, Bytes(31, 0), kIv).ok);
-    EXPECT_FALSE(AesCbcCipher::Encrypt(block, kKey, Bytes(17, 0)).ok);
+    for (std::size_t size : {0, 15, 17}) {
+        const auto decrypted = AesCbcCipher::Decrypt(Bytes(size, 0), kKey, kIv);
+        EXPECT_FALSE(decrypted.ok) << "ciphertext of " << size << " bytes";
+        EXPECT_FALSE(decrypted.error.empty());
+    }
 }
 
 TEST(AesCbcCipherTest, FreshIvsMakeTheSameFieldEncryptDifferently) {

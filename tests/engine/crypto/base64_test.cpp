@@ -44,6 +44,7 @@ TEST(Base64Test, RefusesTextNoStandardEncoderWrites) {
         "Zm 9",      // whitespace inside
         "Zm9-",      // URL-safe alphabet
         "Z===",      // three padding characters
+        "A===",      // three padding characters, zero bits
         "=Zm9",      // padding first
         "Zm=v",      // padding in the middle
         "Zg==Zm8=",  // padding before more text
