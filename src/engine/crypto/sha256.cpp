@@ -6,10 +6,21 @@
 
 namespace Engine {
 
+namespace {
+
+// Fetched once, as the cipher is: an implicit fetch on every call costs more than hashing a short input.
+const EVP_MD* Sha256Algorithm() {
+    static const EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA2-256", nullptr);
+    return algorithm;
+}
+
+}  // namespace
+
 CryptoResult<Bytes> Sha256::Digest(ByteView data) {
+    if (Sha256Algorithm() == nullptr) return CryptoResult<Bytes>::Failure("SHA-256 is not available");
     Bytes digest(kDigestSize);
     unsigned int length = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1 ||
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, Sha256Algorithm(), nullptr) != 1 ||
         length != kDigestSize)
         return CryptoResult<Bytes>::Failure("SHA-256 failed in the crypto library");
     return CryptoResult<Bytes>::Success(std::move(digest));
