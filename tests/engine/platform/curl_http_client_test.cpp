@@ -1,4 +1,6 @@
-// The desktop client against a plain-HTTP server on loopback, started by each test on an ephemeral port.
+// The desktop client against a server on loopback, started by each test on an ephemeral port: plain HTTP,
+// and HTTPS with the self-signed certificates in tests/fixtures/tls (made with `openssl req -x509 -newkey
+// rsa:2048 -nodes -days 36500 -subj /CN=localhost -addext "subjectAltName=DNS:localhost,IP:127.0.0.1"`).
 #include "engine/platform/curl_http_client.h"
 
 #include <arpa/inet.h>
@@ -24,7 +26,9 @@ constexpr auto kWaitLimit = 10s;
 
 class LoopbackServer {
 public:
-    LoopbackServer() {
+    explicit LoopbackServer(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
+                            std::string scheme = "http")
+        : owned_(std::move(server)), server_(*owned_), scheme_(std::move(scheme)) {
         server_.set_tcp_nodelay(true);
         server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("fine", "text/plain");
@@ -64,11 +68,13 @@ public:
     }
 
     std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
     }
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> owned_;
+    httplib::Server& server_;
+    std::string scheme_;
     std::thread thread_;
     std::atomic<bool> released_{false};
     int port_ = 0;
@@ -196,6 +202,41 @@ TEST_F(CurlHttpClientTest, ARequestCompletesAfterItsOwnerWentAway) {
     PollUntilIdle();
     EXPECT_TRUE(ranWithoutOwner);
     EXPECT_EQ(client_.InFlightCount(), 0u);
+}
+
+TEST(CurlHttpClientTlsTest, OnlyTheCertificateInTheCaFileIsTrusted) {
+    Debug::SetConsoleEnabled(false);
+    const std::string tls = std::string(KESTRUN_FIXTURES_DIR) + "/tls/";
+    LoopbackServer server(std::make_unique<httplib::SSLServer>((tls + "loopback-cert.pem").c_str(),
+                                                               (tls + "loopback-key.pem").c_str()),
+                          "https");
+    struct Case {
+        const char* name;
+        std::string caFile;
+        HttpOutcome outcome;
+    };
+    const Case cases[] = {
+        {"the server's own certificate", tls + "loopback-cert.pem", HttpOutcome::Success},
+        {"another self-signed certificate", tls + "other-cert.pem", HttpOutcome::ConnectionError},
+        {"the system bundle", "", HttpOutcome::ConnectionError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurlHttpClient client;
+        client.SetCaFile(c.caFile);
+        auto request = std::make_shared<HttpRequest>("GET", server.Url("/ok"));
+        request->timeoutSeconds = 5.0;
+        client.Send(request);
+        const auto until = std::chrono::steady_clock::now() + kWaitLimit;
+        while (client.InFlightCount() > 0 && std::chrono::steady_clock::now() < until) {
+            client.Poll({});
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Outcome(), c.outcome) << request->Error();
+        if (c.outcome == HttpOutcome::Success) EXPECT_EQ(request->ResponseBody(), "fine");
+    }
+    Debug::SetConsoleEnabled(true);
 }
 
 TEST(CurlHttpClientShutdownTest, RequestsInFlightEndAsConnectionErrorsWithoutCallbacks) {
