@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+// A method goes into the request line as it is: anything but a plain word could inject headers.
+constexpr const char* kMethodCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
 void InitialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -146,17 +149,22 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
 
-    if (r.method == "GET") {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (r.method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    if (r.method.empty() || r.method.find_first_not_of(kMethodCharacters) != std::string::npos) {
+        refused_.emplace_back(transfer->request, "the method '" + r.method + "' is not a plain word");
+        return;
     }
-    if (!r.body.empty() || r.method == "POST") {
-        // The request owns the body and outlives the transfer, so libcurl can read it in place.
+    if (r.method == "HEAD") {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (!r.body.empty() || r.method == "POST") {
+        // The request owns the body and outlives the transfer, so libcurl can read it in place. Setting a
+        // body makes libcurl say POST, so any other method is named explicitly.
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.c_str());
+        if (r.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
+    } else if (r.method == "GET") {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
     }
     for (const auto& [name, value] : r.headers) {
         if (name.find_first_of(":\r\n") != std::string::npos ||

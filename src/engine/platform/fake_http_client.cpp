@@ -4,6 +4,13 @@
 
 namespace Engine {
 
+FakeHttpClient::~FakeHttpClient() {
+    for (Pending& pending : pending_) {
+        pending.request->onComplete = nullptr;
+        pending.request->Finish(HttpOutcome::ConnectionError, 0, "the HTTP client shut down", {}, {});
+    }
+}
+
 void FakeHttpClient::Script(const std::string& method, const std::string& url, FakeHttpAnswer answer) {
     script_[{method, url}].push_back(std::move(answer));
 }

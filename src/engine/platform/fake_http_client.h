@@ -38,6 +38,12 @@ struct RecordedHttpRequest {
 
 class FakeHttpClient final : public IHttpClient {
 public:
+    FakeHttpClient() = default;
+    // As the desktop client does: requests still in flight end as connection errors, without callbacks.
+    ~FakeHttpClient() override;
+    FakeHttpClient(const FakeHttpClient&) = delete;
+    FakeHttpClient& operator=(const FakeHttpClient&) = delete;
+
     // Answers for a method and URL are used in the order given; the last one repeats.
     void Script(const std::string& method, const std::string& url, FakeHttpAnswer answer);
     void ClearScript() { script_.clear(); }

@@ -134,6 +134,7 @@ void PlatformServices::InstallDesktop(const DesktopPlatformOptions& options) {
     services.clock_ = std::make_unique<DesktopLocalClock>();
     services.random_ = std::move(random);
     services.http_ = std::make_unique<CurlHttpClient>();
+    services.http_->SetCaFile(options.httpCaFile);
     services.dataFolder_ = folder;
     services.installed_ = true;
     Debug::Logf("[Platform] data folder {}; random seed {} (repeat a run with --seed {})", folder.string(),

@@ -43,11 +43,14 @@ public:
             res.set_header("Content-Encoding", "gzip");
             res.set_content("this is not gzip", "text/plain");
         });
-        server_.Put("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        const auto echo = [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("X-Echo", req.get_header_value("X-Probe"));
             res.set_header("X-Method", req.method);
             res.set_content(req.body, "application/octet-stream");
-        });
+        };
+        server_.Put("/echo", echo);
+        server_.Get("/echo", echo);
+        server_.Delete("/echo", echo);
         server_.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
             // Holds the answer back until the test ends (bounded, so a failing test cannot hang the server).
             const auto until = std::chrono::steady_clock::now() + kWaitLimit;
@@ -124,23 +127,27 @@ protected:
 TEST_F(CurlHttpClientTest, OutcomesOfAnswersAndOfNoAnswer) {
     struct Case {
         const char* name;
+        std::string method;
         std::string url;
         HttpOutcome outcome;
         long status;
         const char* body;
     };
     const Case cases[] = {
-        {"success", server_.Url("/ok"), HttpOutcome::Success, 200, "fine"},
-        {"redirect followed", server_.Url("/moved"), HttpOutcome::Success, 200, "fine"},
-        {"not found", server_.Url("/missing"), HttpOutcome::ProtocolError, 404, "no such thing"},
-        {"body that does not decode", server_.Url("/bad-gzip"), HttpOutcome::DataProcessingError, 200, ""},
-        {"refused port", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok",
+        {"success", "GET", server_.Url("/ok"), HttpOutcome::Success, 200, "fine"},
+        {"redirect followed", "GET", server_.Url("/moved"), HttpOutcome::Success, 200, "fine"},
+        {"not found", "GET", server_.Url("/missing"), HttpOutcome::ProtocolError, 404, "no such thing"},
+        {"body that does not decode", "GET", server_.Url("/bad-gzip"), HttpOutcome::DataProcessingError, 200,
+         ""},
+        {"refused port", "GET", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok",
          HttpOutcome::ConnectionError, 0, ""},
-        {"scheme other than http", "file:///etc/hostname", HttpOutcome::DataProcessingError, 0, ""},
+        {"scheme other than http", "GET", "file:///etc/hostname", HttpOutcome::DataProcessingError, 0, ""},
+        {"method that is not a word", "GET / HTTP/1.1\r\nX-Injected: 1\r\n\r\nGET", server_.Url("/ok"),
+         HttpOutcome::DataProcessingError, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto request = Send("GET", c.url);
+        auto request = Send(c.method, c.url);
         EXPECT_FALSE(request->IsDone());
         PollUntilIdle();
         ASSERT_TRUE(request->IsDone());
@@ -152,8 +159,18 @@ TEST_F(CurlHttpClientTest, OutcomesOfAnswersAndOfNoAnswer) {
 }
 
 TEST_F(CurlHttpClientTest, HeadersAndBodyRoundTripOnAReusedConnection) {
-    for (const std::string& body : {std::string("first"), std::string("second\0with a zero", 18)}) {
-        auto request = std::make_shared<HttpRequest>("PUT", server_.Url("/echo"));
+    struct Exchange {
+        std::string method;
+        std::string body;
+        std::string echoed;
+    };
+    // A body must not turn the method into a POST. The loopback server reads no body on a GET.
+    const Exchange exchanges[] = {
+        {"PUT", "first", "first"},
+        {"DELETE", std::string("second\0with a zero", 18), std::string("second\0with a zero", 18)},
+        {"GET", "ignored", ""}};
+    for (const auto& [method, body, echoed] : exchanges) {
+        auto request = std::make_shared<HttpRequest>(method, server_.Url("/echo"));
         request->headers = {{"X-Probe", "probe " + std::to_string(body.size())}};
         request->body = body;
         bool called = false;
@@ -163,9 +180,9 @@ TEST_F(CurlHttpClientTest, HeadersAndBodyRoundTripOnAReusedConnection) {
 
         ASSERT_EQ(request->Outcome(), HttpOutcome::Success) << request->Error();
         EXPECT_TRUE(called);
-        EXPECT_EQ(request->ResponseBody(), body);
+        EXPECT_EQ(request->ResponseBody(), echoed);
         EXPECT_EQ(request->ResponseHeader("x-echo"), "probe " + std::to_string(body.size()));
-        EXPECT_EQ(request->ResponseHeader("X-Method"), "PUT");
+        EXPECT_EQ(request->ResponseHeader("X-Method"), method);
     }
     EXPECT_EQ(client_.ConnectionsOpened(), 1);
 }

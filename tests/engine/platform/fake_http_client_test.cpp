@@ -148,5 +148,16 @@ TEST_F(FakeHttpClientTest, ARequestWhoseCallerLetGoStillCompletes) {
     EXPECT_EQ(fake().InFlightCount(), 0u);
 }
 
+TEST_F(FakeHttpClientTest, ReplacingThePlatformEndsRequestsInFlightWithoutCallbacks) {
+    fake().Script("GET", "https://api.test/x", {.noAnswer = true});
+    bool called = false;
+    auto request = Send("GET", "https://api.test/x");
+    request->onComplete = [&called](const HttpRequest&) { called = true; };
+    PlatformServices::InstallFakes();
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Outcome(), HttpOutcome::ConnectionError);
+    EXPECT_FALSE(called);
+}
+
 }  // namespace
 }  // namespace Engine
