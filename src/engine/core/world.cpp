@@ -11,6 +11,7 @@
 #include "engine/core/scene_changes.h"
 #include "engine/log/check.h"
 #include "engine/log/debug.h"
+#include "engine/thread/frame_polls.h"
 #include "engine/thread/main_thread_queue.h"
 
 namespace Engine {
@@ -78,6 +79,7 @@ void World::Step() {
 
     if (platformEventPump_) platformEventPump_();
     mainThreadQueue_->Drain();
+    FramePolls::Run({time_.frameCount, time_.realtime});
 
     RunStarts();
     RunFixedSteps();

@@ -21,6 +21,7 @@ struct DesktopPlatformOptions {
     std::string appVersion;                 // empty: the build's KESTRUN_VERSION
     std::optional<uint32_t> seed;           // --seed; none: seeded from the clock
     std::string linkOpenerCommand = "xdg-open";
+    std::string httpCaFile;  // PEM certificates the HTTP client trusts; empty: the system bundle
 
     // Strict: positive decimal integers up to 16384, nothing before or after. Nullopt on anything else.
     static std::optional<ScreenSize> ParseScreenSize(std::string_view text);

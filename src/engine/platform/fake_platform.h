@@ -14,6 +14,7 @@ class RecordingVibrator;
 class FakeScreen;
 class FakeLocalClock;
 class XoshiroRandom;
+class FakeHttpClient;
 
 struct FakePlatform {
     FakePreferences* preferences = nullptr;
@@ -24,6 +25,7 @@ struct FakePlatform {
     FakeScreen* screen = nullptr;
     FakeLocalClock* clock = nullptr;
     XoshiroRandom* random = nullptr;
+    FakeHttpClient* http = nullptr;
     // A fresh temporary folder, removed when the fakes are replaced (or the one SetFakeDataFolder gave).
     std::filesystem::path dataFolder;
 };

@@ -10,6 +10,7 @@
 #include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/platform/app_data_folder.h"
+#include "engine/platform/curl_http_client.h"
 #include "engine/platform/desktop_app_info.h"
 #include "engine/platform/desktop_credential_store.h"
 #include "engine/platform/desktop_link_opener.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/desktop_screen.h"
 #include "engine/platform/fake_app_info.h"
 #include "engine/platform/fake_credential_store.h"
+#include "engine/platform/fake_http_client.h"
 #include "engine/platform/fake_link_opener.h"
 #include "engine/platform/fake_local_clock.h"
 #include "engine/platform/fake_preferences.h"
@@ -39,8 +41,12 @@ uint32_t SeedFromClock() {
 
 }  // namespace
 
-PlatformServices::PlatformServices() = default;
+PlatformServices::PlatformServices()
+    : httpPoll_(FramePolls::Add([this](const PollTick& tick) {
+          if (http_ != nullptr) http_->Poll(tick);
+      })) {}
 PlatformServices::~PlatformServices() {
+    FramePolls::Remove(httpPoll_);
     Clear();
 }
 
@@ -69,6 +75,7 @@ void PlatformServices::Clear() {
     screen_.reset();
     clock_.reset();
     random_.reset();
+    http_.reset();
     fakes_ = {};
     dataFolder_.clear();
     fakeFolder_.reset();
@@ -86,9 +93,10 @@ FakePlatform& PlatformServices::InstallFakes() {
     auto screen = std::make_unique<FakeScreen>();
     auto clock = std::make_unique<FakeLocalClock>();
     auto random = std::make_unique<XoshiroRandom>(kFakeSeed);
-    const FakePlatform fakes{preferences.get(), credentials.get(), links.get(),
-                             appInfo.get(),     vibrator.get(),    screen.get(),
-                             clock.get(),       random.get(),      folder->Path()};
+    auto http = std::make_unique<FakeHttpClient>();
+    const FakePlatform fakes{preferences.get(), credentials.get(), links.get(), appInfo.get(),
+                             vibrator.get(),    screen.get(),      clock.get(), random.get(),
+                             http.get(),        folder->Path()};
 
     services.Clear();
     services.preferences_ = std::move(preferences);
@@ -99,6 +107,7 @@ FakePlatform& PlatformServices::InstallFakes() {
     services.screen_ = std::move(screen);
     services.clock_ = std::move(clock);
     services.random_ = std::move(random);
+    services.http_ = std::move(http);
     services.dataFolder_ = folder->Path();
     services.fakeFolder_ = std::move(folder);
     services.fakes_ = fakes;
@@ -124,6 +133,8 @@ void PlatformServices::InstallDesktop(const DesktopPlatformOptions& options) {
     services.screen_ = std::make_unique<DesktopScreen>(options.screenSize, options.safeArea);
     services.clock_ = std::make_unique<DesktopLocalClock>();
     services.random_ = std::move(random);
+    services.http_ = std::make_unique<CurlHttpClient>();
+    services.http_->SetCaFile(options.httpCaFile);
     services.dataFolder_ = folder;
     services.installed_ = true;
     Debug::Logf("[Platform] data folder {}; random seed {} (repeat a run with --seed {})", folder.string(),
@@ -160,6 +171,9 @@ ILocalClock& PlatformServices::Clock() {
 }
 IRandom& PlatformServices::Random() {
     return *Installed().random_;
+}
+IHttpClient& PlatformServices::Http() {
+    return *Installed().http_;
 }
 
 const std::filesystem::path& PlatformServices::DataFolder() {

@@ -14,6 +14,7 @@
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/i_app_info.h"
 #include "engine/platform/i_credential_store.h"
+#include "engine/platform/i_http_client.h"
 #include "engine/platform/i_link_opener.h"
 #include "engine/platform/i_local_clock.h"
 #include "engine/platform/i_preferences.h"
@@ -46,6 +47,8 @@ public:
     static IScreen& Screen();
     static ILocalClock& Clock();
     static IRandom& Random();
+    // Polled by the world in the first step of every frame.
+    static IHttpClient& Http();
 
     static const std::filesystem::path& DataFolder();
     // Creates the data folder (mode 0700, with parents) if it is missing.
@@ -76,6 +79,8 @@ private:
     std::unique_ptr<IScreen> screen_;
     std::unique_ptr<ILocalClock> clock_;
     std::unique_ptr<IRandom> random_;
+    std::unique_ptr<IHttpClient> http_;
+    int httpPoll_ = 0;
     std::filesystem::path dataFolder_;
     std::unique_ptr<TemporaryFolder> fakeFolder_;
     FakePlatform fakes_;

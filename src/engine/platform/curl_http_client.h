@@ -1,0 +1,41 @@
+// The desktop HTTP client: libcurl's multi interface, one multi handle, so connections to a host are kept
+// and reused between requests. Transfers move on only in Poll, on the main thread; nothing blocks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/i_http_client.h"
+
+namespace Engine {
+
+class CurlHttpClient final : public IHttpClient {
+public:
+    CurlHttpClient();
+    // Requests still in flight are marked as connection errors; their callbacks do not run.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    void Send(std::shared_ptr<HttpRequest> request) override;
+    void Poll(const PollTick& tick) override;
+    size_t InFlightCount() const override { return transfers_.size() + refused_.size(); }
+    void SetCaFile(const std::filesystem::path& file) override { caFile_ = file.string(); }
+
+    // Connections opened so far (not counting reused ones); lets a test see a connection reused.
+    long ConnectionsOpened() const { return connectionsOpened_; }
+
+private:
+    struct Transfer;
+    void Complete(Transfer& transfer, int result);
+
+    void* multi_ = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    // Requests refused before reaching libcurl, completed in the next Poll like any other.
+    std::vector<std::pair<std::shared_ptr<HttpRequest>, std::string>> refused_;
+    std::string caFile_;
+    long connectionsOpened_ = 0;
+};
+
+}  // namespace Engine
