@@ -1,4 +1,4 @@
-// Lowercase hex digits for digests and ids.
+// Hex digits: lowercase for digests and ids, uppercase for percent escapes.
 #pragma once
 
 #include <cstdint>
@@ -6,10 +6,14 @@
 
 namespace Engine {
 
-inline void AppendHex(std::string& text, std::uint8_t byte) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
+enum class HexCase { Lower, Upper };
+
+inline void AppendHex(std::string& text, std::uint8_t byte, HexCase letters = HexCase::Lower) {
+    static constexpr char kLower[] = "0123456789abcdef";
+    static constexpr char kUpper[] = "0123456789ABCDEF";
+    const char* digits = letters == HexCase::Upper ? kUpper : kLower;
+    text += digits[byte >> 4];
+    text += digits[byte & 0x0F];
 }
 
 }  // namespace Engine

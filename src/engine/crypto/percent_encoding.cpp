@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/crypto/hex.h"
+
 namespace Engine {
 
 namespace {
@@ -21,7 +23,6 @@ int HexValue(char c) {
 }  // namespace
 
 std::string PercentEncoding::Encode(std::string_view text) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(text.size());
     for (char c : text) {
@@ -29,10 +30,8 @@ std::string PercentEncoding::Encode(std::string_view text) {
             encoded += c;
             continue;
         }
-        const auto byte = static_cast<std::uint8_t>(c);
         encoded += '%';
-        encoded += kDigits[byte >> 4];
-        encoded += kDigits[byte & 0x0F];
+        AppendHex(encoded, static_cast<std::uint8_t>(c), HexCase::Upper);
     }
     return encoded;
 }
