@@ -1,6 +1,6 @@
-// Services below the world that need a turn every frame (the HTTP client, say) register a poll here; the
-// world runs the polls in the first step of every frame, after the main-thread queue. The world cannot
-// name those services (they live in modules above it), so they come to it. Main thread only.
+// Services that need a turn every frame (the HTTP client, say) register a poll here; the world runs the
+// polls in the first step of every frame, after the main-thread queue, without naming the services.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
