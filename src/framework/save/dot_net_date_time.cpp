@@ -25,6 +25,13 @@ DotNetDateTime DotNetDateTime::FromLocal(const Engine::LocalDateTime& moment) {
     return DotNetDateTime(local | (static_cast<uint64_t>(ticks) & kTicksMask));
 }
 
+DotNetDateTime DotNetDateTime::FromUtc(const Engine::LocalDateTime& moment) {
+    const auto instant = std::chrono::floor<TickDuration>(moment.instant);
+    const int64_t ticks = kUnixEpochTicks + instant.time_since_epoch().count();
+    const auto utc = static_cast<uint64_t>(Kind::Utc) << 62;
+    return DotNetDateTime(utc | (static_cast<uint64_t>(ticks) & kTicksMask));
+}
+
 Engine::LocalDateTime DotNetDateTime::ToLocal() const {
     using namespace std::chrono;
     const TickDuration sinceEpoch(Ticks() - kUnixEpochTicks);

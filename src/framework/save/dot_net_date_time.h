@@ -23,6 +23,8 @@ public:
     static constexpr DotNetDateTime FromRaw(uint64_t raw) { return DotNetDateTime(raw); }
     // The wall-clock time of the moment, of local kind.
     static DotNetDateTime FromLocal(const Engine::LocalDateTime& moment);
+    // The instant of the moment, of UTC kind.
+    static DotNetDateTime FromUtc(const Engine::LocalDateTime& moment);
 
     constexpr uint64_t Raw() const { return raw_; }
     constexpr int64_t Ticks() const { return static_cast<int64_t>(raw_ & kTicksMask); }

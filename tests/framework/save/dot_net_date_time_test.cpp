@@ -39,6 +39,16 @@ TEST(DotNetDateTime, StoresTheLocalWallClockWithTheLocalKind) {
               1234560);
 }
 
+TEST(DotNetDateTime, UtcTicksCountTheInstantWhateverTheZone) {
+    const auto london = Moment(At(2024y / 1 / 2, 3h, 4min, 5s), seconds(0));
+    const auto kolkata = Moment(At(2024y / 1 / 2, 3h, 4min, 5s), hours(5) + minutes(30));
+    const DotNetDateTime utc = DotNetDateTime::FromUtc(kolkata);
+    EXPECT_EQ(utc.kind(), DotNetDateTime::Kind::Utc);
+    EXPECT_EQ(utc.Ticks(), 0x08DC0B3F7ABFC080ll) << "2024-01-02 03:04:05 UTC";
+    EXPECT_EQ(utc.Ticks(), DotNetDateTime::FromUtc(london).Ticks());
+    EXPECT_EQ(utc.ToLocal().instant, kolkata.instant);
+}
+
 TEST(DotNetDateTime, WallClockTicksMeanTheMomentOfTheMachinesZone) {
     const Virelo::SaveFileDecodeResult decoded =
         Virelo::SaveFileCodec::Decode(ReadSaveFixture("kolkata.save"));
