@@ -4,6 +4,7 @@ namespace Engine {
 
 PlatformResult FakeCredentialStore::Store(const std::string& key, const std::string& secret) {
     if (key.empty()) return PlatformResult::Failure("credential key is empty");
+    if (failStores_) return PlatformResult::Failure(failReason_);
     secrets_[key] = secret;
     return PlatformResult::Success();
 }

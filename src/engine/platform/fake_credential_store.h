@@ -1,9 +1,11 @@
-// In-memory credential store for tests.
+// In-memory credential store for tests; its stores can be switched to fail, so tests can drive callers'
+// failure paths.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/platform/i_credential_store.h"
 
@@ -16,7 +18,15 @@ public:
     PlatformResult Delete(const std::string& key) override;
     std::string Describe() override { return "in-memory credential store"; }
 
+    // While on, every Store() fails with `reason` and keeps nothing.
+    void FailStores(bool fail, std::string reason = "simulated credential store failure") {
+        failStores_ = fail;
+        failReason_ = std::move(reason);
+    }
+
 private:
+    bool failStores_ = false;
+    std::string failReason_;
     std::map<std::string, std::string> secrets_;
 };
 
