@@ -7,6 +7,7 @@
 #include <memory>
 #include <thread>
 
+#include "account/login/url_login_code.h"
 #include "app/build_list.h"
 #include "app/physics_content.h"
 #include "engine/audio/audio_backend.h"
@@ -27,6 +28,12 @@
 #include "framework/startup/framework_modules.h"
 
 namespace Virelo {
+
+// Start-up hooks register themselves from their own files, and the linker keeps a file of a static library
+// only when something refers to it: this reference keeps the launch link's code capture in the game.
+extern void (*const kLaunchLinkCodeCapture)();
+void (*const kLaunchLinkCodeCapture)() = &UrlLoginCode::CaptureFromUrl;
+
 namespace {
 
 // The logical phone screen of a run that draws, unless --screen says otherwise.

@@ -64,6 +64,18 @@ std::string DataDir() {
     return std::string(KESTRUN_BINARY_DIR) + "/test-data";
 }
 
+TEST(KestrunBinary, TheLaunchLinksLoginCodeIsCapturedAtStartAndNeverPrinted) {
+    const RunResult linked =
+        RunKestrun("--headless --frames 2 --link 'kestrun://open?code=PLAY-1234' --data-dir " + DataDir());
+    ASSERT_EQ(linked.exitCode, 0) << linked.output;
+    EXPECT_NE(linked.output.find("[UrlLoginCode] Login code found in URL"), std::string::npos)
+        << linked.output;
+    EXPECT_EQ(linked.output.find("PLAY-1234"), std::string::npos);
+
+    const RunResult plain = RunKestrun("--headless --frames 2 --data-dir " + DataDir());
+    EXPECT_NE(plain.output.find("[UrlLoginCode] No login code in URL"), std::string::npos) << plain.output;
+}
+
 TEST(KestrunBinary, ScreenshotWritesAPngOfTheLogicalScreenAndQuitsInOrder) {
     const std::string path = std::string(KESTRUN_BINARY_DIR) + "/test-shot.png";
     std::filesystem::remove(path);
