@@ -80,6 +80,12 @@ TEST_F(AutoLoginManagerTest, ARecordStaysValidForThirtyDays) {
         EXPECT_EQ(log().Contains("[AutoLogin] Auto-login data expired, clearing..."), !c.used);
         EXPECT_EQ(log().Contains("[AutoLogin] Auto-login data cleared"), !c.used);
     }
+
+    // The earliest stamp a record can hold is long expired, not an overflow.
+    Preferences().SetString(kKey, R"({"username":"zed","loginTimestamp":-9223372036854775808})");
+    log().Clear();
+    EXPECT_EQ(Manager().LoadLoginData(), std::nullopt);
+    EXPECT_TRUE(log().Contains("[AutoLogin] Auto-login data expired, clearing..."));
 }
 
 TEST_F(AutoLoginManagerTest, ADamagedRecordIsClearedWithTheFailureButNotTheRecordInTheLog) {
