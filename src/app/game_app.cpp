@@ -7,6 +7,9 @@
 #include <memory>
 #include <thread>
 
+#include "account/deployment/backend_key_file.h"
+#include "account/deployment/deployment_settings.h"
+#include "account/session/release_hardening.h"
 #include "app/build_list.h"
 #include "app/physics_content.h"
 #include "engine/audio/audio_backend.h"
@@ -28,6 +31,12 @@
 
 namespace Virelo {
 namespace {
+
+// Registered here rather than beside ReleaseHardening: the linker keeps this file in every game build,
+// while a file nothing references would be dropped with its hook.
+const Engine::StartupHookRegistration hardenReleaseLogs(Engine::StartupStage::Earliest,
+                                                        "ReleaseHardening.Apply",
+                                                        [] { ReleaseHardening::Apply(); });
 
 // The logical phone screen of a run that draws, unless --screen says otherwise.
 constexpr Engine::ScreenSize kDrawnScreen{540, 960};
@@ -106,6 +115,7 @@ void InstallServices(const CommandLineOptions& options, Presentation presentatio
     if (draws && !platform.screenSize) platform.screenSize = kDrawnScreen;
     platform.safeArea = options.safeArea;
     platform.seed = options.seed;
+    platform.httpCaFile = options.backendCaFile;
     Engine::PlatformServices::InstallDesktop(platform);
     Engine::MainLoop::AddExitStep([] { Engine::PlatformServices::FlushAtQuit(); });
     // Only a player hears the game: headless runs and screenshots stay on the silent backend, which still
@@ -230,9 +240,23 @@ void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
     ApplyPhysicsContent(world);
 }
 
-int RunGame(const CommandLineOptions& options) {
+void ApplyStartupLogging(const CommandLineOptions& options) {
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     if (options.logLevel) Engine::Debug::SetMinimumLevel(*options.logLevel);
+}
+
+void ApplyDeployment(const CommandLineOptions& options) {
+    DeploymentSettings::ApplyOverrides(
+        DeploymentOverrides{options.backendHost, options.legacyLoginHost, options.standInBackend});
+    if (options.backendKeyFile.empty()) return;
+    // Checked with the command line; a file changed since then is an error, and field encryption fails.
+    if (const std::optional<std::string> problem = BackendKeyFile::Install(options.backendKeyFile))
+        Engine::Debug::LogErrorf("[Deployment] No field-cipher key: {}", *problem);
+}
+
+int RunGame(const CommandLineOptions& options) {
+    ApplyStartupLogging(options);
+    ApplyDeployment(options);
 
     std::unique_ptr<Engine::SdlVideo> video;
     Presentation presentation = Choose(options, video);
