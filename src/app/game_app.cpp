@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <thread>
 
 #include "account/deployment/backend_key_file.h"
 #include "account/deployment/deployment_settings.h"
+#include "account/session/aes_encryption.h"
 #include "account/session/release_hardening.h"
 #include "app/build_list.h"
 #include "app/physics_content.h"
@@ -250,7 +252,10 @@ void ApplyDeployment(const CommandLineOptions& options) {
         DeploymentOverrides{options.backendHost, options.legacyLoginHost, options.standInBackend});
     if (options.backendKeyFile.empty()) return;
     // Checked with the command line; a file changed since then is an error, and field encryption fails.
-    if (const std::optional<std::string> problem = BackendKeyFile::Install(options.backendKeyFile))
+    const auto install = [](std::span<const std::uint8_t, BackendKeyFile::kKeySize> key) {
+        return AESEncryption::SetKey(key);
+    };
+    if (const std::optional<std::string> problem = BackendKeyFile::Read(options.backendKeyFile, install))
         Engine::Debug::LogErrorf("[Deployment] No field-cipher key: {}", *problem);
 }
 

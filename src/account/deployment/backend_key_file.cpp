@@ -10,13 +10,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "account/session/aes_encryption.h"
-
 namespace Virelo {
 namespace {
 
-constexpr std::size_t kDigits = AESEncryption::kKeySize * 2;
-using Key = std::array<std::uint8_t, AESEncryption::kKeySize>;
+constexpr std::size_t kDigits = BackendKeyFile::kKeySize * 2;
+using Key = std::array<std::uint8_t, BackendKeyFile::kKeySize>;
 
 // Both buffers are wiped however the read ends.
 struct KeyBuffers {
@@ -66,7 +64,7 @@ std::optional<std::string> ReadKey(const std::filesystem::path& file, KeyBuffers
     const bool newline = length == kDigits + 1 && buffers.text[kDigits] == '\n';
     if (length != kDigits && !newline)
         return "the key file " + Named(file) + " must hold 64 hexadecimal digits and at most a newline";
-    for (std::size_t i = 0; i < AESEncryption::kKeySize; ++i) {
+    for (std::size_t i = 0; i < BackendKeyFile::kKeySize; ++i) {
         const int high = HexValue(buffers.text[2 * i]);
         const int low = HexValue(buffers.text[2 * i + 1]);
         if (high < 0 || low < 0)
@@ -83,10 +81,10 @@ std::optional<std::string> BackendKeyFile::Check(const std::filesystem::path& fi
     return ReadKey(file, buffers);
 }
 
-std::optional<std::string> BackendKeyFile::Install(const std::filesystem::path& file) {
+std::optional<std::string> BackendKeyFile::Read(const std::filesystem::path& file, const Consumer& consume) {
     KeyBuffers buffers;
     if (std::optional<std::string> problem = ReadKey(file, buffers)) return problem;
-    if (!AESEncryption::SetKey(buffers.key)) return "the key from " + Named(file) + " was refused";
+    if (consume && !consume(buffers.key)) return "the key from " + Named(file) + " was refused";
     return std::nullopt;
 }
 

@@ -6,7 +6,8 @@
 
 #include <fstream>
 
-#include "account/session/aes_encryption.h"
+#include <algorithm>
+#include <array>
 #include "support/test_world.h"
 
 namespace AccountTest {
@@ -27,11 +28,22 @@ protected:
 const std::string kHex = "00112233445566778899aabbccddeeffFFEEDDCCBBAA99887766554433221100";
 
 TEST_F(BackendKeyFileTest, SixtyFourHexDigitsAndAnOptionalNewlineAreAKey) {
+    const std::array<std::uint8_t, 4> head = {0x00, 0x11, 0x22, 0x33};
+    const std::array<std::uint8_t, 4> tail = {0x33, 0x22, 0x11, 0x00};
     for (const std::string& content : {kHex, kHex + "\n"}) {
-        Virelo::AESEncryption::ClearKey();
-        EXPECT_EQ(BackendKeyFile::Install(Write(content)), std::nullopt);
-        EXPECT_TRUE(Virelo::AESEncryption::HasKey());
+        int lent = 0;
+        const auto consume = [&](std::span<const std::uint8_t, BackendKeyFile::kKeySize> key) {
+            ++lent;
+            EXPECT_TRUE(std::equal(head.begin(), head.end(), key.begin()));
+            EXPECT_TRUE(std::equal(tail.begin(), tail.end(), key.end() - 4));
+            EXPECT_EQ(key[16], 0xFF) << "upper-case digits read";
+            return true;
+        };
+        EXPECT_EQ(BackendKeyFile::Read(Write(content), consume), std::nullopt);
+        EXPECT_EQ(lent, 1);
     }
+    EXPECT_NE(BackendKeyFile::Read(Write(kHex), [](auto) { return false; }), std::nullopt)
+        << "a refused key is an error";
 }
 
 TEST_F(BackendKeyFileTest, AnythingElseIsRefusedWithoutShowingTheContent) {
@@ -50,7 +62,6 @@ TEST_F(BackendKeyFileTest, AnythingElseIsRefusedWithoutShowingTheContent) {
     const std::filesystem::path fifo = tw.platform().dataFolder / "fifo.key";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_TRUE(BackendKeyFile::Check(fifo)) << "refused without waiting for a writer";
-    EXPECT_FALSE(Virelo::AESEncryption::HasKey());
 }
 
 }  // namespace
