@@ -248,6 +248,8 @@ TEST(SessionRecords, WrittenCompactInOrderAndReadTolerantly) {
               R"({"success":false,"code":"","message":"","accessToken":"","refreshToken":"","expiresIn":0,)"
               R"("accountId":"","userName":"","tokenAmount":0})");
     EXPECT_EQ((Virelo::ErrorBody{"C", "m"}.ToJson()), R"({"code":"C","message":"m"})");
+    // A token that is not valid UTF-8 is written with a replacement character instead of throwing.
+    EXPECT_EQ(Virelo::RefreshRequest{"r\xff"}.ToJson(), "{\"refreshToken\":\"r\xef\xbf\xbd\"}");
 
     const auto read = Virelo::TokenResponse::Parse(R"({"tokenAmount":7,"userName":"p","unknown":true})");
     ASSERT_TRUE(read);
