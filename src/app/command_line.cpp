@@ -4,7 +4,12 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
+#include "account/deployment/backend_key_file.h"
+#include "account/deployment/deployment_settings.h"
 #include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "engine/platform/desktop_platform_options.h"
@@ -50,6 +55,38 @@ struct FlagTexts {
     bool linkGiven = false;
     bool playLevelGiven = false;
     bool screenshotGiven = false;
+    // A deployment setting as given, with where it came from (the flag or its variable) for messages.
+    struct Sourced {
+        std::optional<std::string> value;
+        std::string source;
+    };
+    Sourced backendHost;
+    Sourced legacyLoginHost;
+    Sourced standInBackend;
+    Sourced backendCaFile;
+    Sourced backendKeyFile;
+};
+
+// A deployment flag and the environment variable read when the flag is absent (none: flag only).
+struct DeploymentFlag {
+    const char* flag;
+    const char* variable;
+    const char* typeName;
+    const char* description;
+    FlagTexts::Sourced FlagTexts::*texts;
+};
+
+constexpr DeploymentFlag kDeploymentFlags[] = {
+    {"--backend-host", "KESTRUN_BACKEND_HOST", "URL", "The backend host (an https:// URL)",
+     &FlagTexts::backendHost},
+    {"--legacy-login-host", "KESTRUN_LEGACY_LOGIN_HOST", "URL", "The legacy login host (an https:// URL)",
+     &FlagTexts::legacyLoginHost},
+    {"--stand-in-backend", nullptr, "URL", "Both hosts: the stand-in backend at this https:// URL",
+     &FlagTexts::standInBackend},
+    {"--backend-ca-file", "KESTRUN_BACKEND_CA_FILE", "FILE", "PEM certificates the HTTP client trusts",
+     &FlagTexts::backendCaFile},
+    {"--backend-key-file", "KESTRUN_BACKEND_KEY_FILE", "FILE",
+     "The field-cipher key: 64 hexadecimal digits, optionally a newline", &FlagTexts::backendKeyFile},
 };
 
 void DeclareFlags(CLI::App& app, CommandLineOptions& options, FlagTexts& texts) {
@@ -75,6 +112,29 @@ void DeclareFlags(CLI::App& app, CommandLineOptions& options, FlagTexts& texts) 
     app.add_option("--play-level", texts.playLevel,
                    "Start the run of level N (1-based) as soon as the menu shows")
         ->type_name("N");
+    for (const DeploymentFlag& flag : kDeploymentFlags) {
+        const std::string description = flag.variable != nullptr
+                                            ? std::string(flag.description) + " (else $" + flag.variable + ")"
+                                            : std::string(flag.description);
+        FlagTexts::Sourced& sourced = texts.*flag.texts;
+        app.add_option_function<std::string>(
+               flag.flag,
+               [&sourced, &flag](const std::string& value) {
+                   sourced = {value, flag.flag};
+               },
+               description)
+            ->type_name(flag.typeName);
+    }
+}
+
+// Flags that were not given take their environment variable, when it is set and not empty.
+void ReadEnvironment(FlagTexts& texts, const EnvironmentLookup& environment) {
+    for (const DeploymentFlag& flag : kDeploymentFlags) {
+        FlagTexts::Sourced& sourced = texts.*flag.texts;
+        if (sourced.value || flag.variable == nullptr || !environment) continue;
+        if (std::optional<std::string> value = environment(flag.variable))
+            sourced = {std::move(value), flag.variable};
+    }
 }
 
 // Each reader takes one flag's text into the options, or returns why it cannot.
@@ -163,17 +223,59 @@ Problem ReadScreenshot(const FlagTexts& texts, CommandLineOptions& options) {
     return std::nullopt;
 }
 
+Problem ReadHost(const FlagTexts::Sourced& sourced, std::optional<std::string>& host) {
+    if (!sourced.value) return std::nullopt;
+    if (const std::optional<std::string> problem = DeploymentSettings::CheckHost(*sourced.value))
+        return sourced.source + " needs an https:// URL: " + *problem;
+    host = sourced.value;
+    return std::nullopt;
+}
+
+Problem ReadHosts(const FlagTexts& texts, CommandLineOptions& options) {
+    if (Problem problem = ReadHost(texts.backendHost, options.backendHost)) return problem;
+    if (Problem problem = ReadHost(texts.legacyLoginHost, options.legacyLoginHost)) return problem;
+    return ReadHost(texts.standInBackend, options.standInBackend);
+}
+
+Problem ReadCaFile(const FlagTexts& texts, CommandLineOptions& options) {
+    if (!texts.backendCaFile.value) return std::nullopt;
+    const std::string& file = *texts.backendCaFile.value;
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error) || !std::ifstream(file).good())
+        return texts.backendCaFile.source + " needs a readable PEM file, got '" + file + "'";
+    options.backendCaFile = file;
+    return std::nullopt;
+}
+
+// Checked now, so a bad key file stops the start like any bad flag; the game reads it again to install it.
+Problem ReadKeyFile(const FlagTexts& texts, CommandLineOptions& options) {
+    if (!texts.backendKeyFile.value) return std::nullopt;
+    const std::string& file = *texts.backendKeyFile.value;
+    if (file.empty()) return texts.backendKeyFile.source + " needs the path of the key file";
+    if (const std::optional<std::string> problem = BackendKeyFile::Check(file))
+        return texts.backendKeyFile.source + ": " + *problem;
+    options.backendKeyFile = file;
+    return std::nullopt;
+}
+
 using Reader = Problem (*)(const FlagTexts&, CommandLineOptions&);
 
 // In this order: the first problem found is the one reported.
 constexpr Reader kReaders[] = {
-    ReadFrames,   ReadFrameStep, ReadSeed,      ReadScreen,     ReadSafeArea,
-    ReadLogLevel, ReadLink,      ReadPlayLevel, ReadScreenshot,
+    ReadFrames, ReadFrameStep, ReadSeed,       ReadScreen, ReadSafeArea, ReadLogLevel,
+    ReadLink,   ReadPlayLevel, ReadScreenshot, ReadHosts,  ReadCaFile,   ReadKeyFile,
 };
 
 }  // namespace
 
-CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
+std::optional<std::string> SystemEnvironment(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments,
+                                    const EnvironmentLookup& environment) {
     CLI::App app{"Kestrun: a runner-shooter. Drag the squad across the road, shoot, and reach the chest."};
     app.name("kestrun");
     CommandLineOptions options;
@@ -191,6 +293,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments) {
     texts.linkGiven = app.count("--link") > 0;
     texts.playLevelGiven = app.count("--play-level") > 0;
     texts.screenshotGiven = app.count("--screenshot") > 0;
+    ReadEnvironment(texts, environment);
 
     for (const Reader read : kReaders) {
         if (const Problem problem = read(texts, options)) return Failure(*problem);

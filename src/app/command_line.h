@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,17 @@ struct CommandLineOptions {
     bool debugKeys = false;
     // The level (1-based, in play order) whose run starts as soon as the main menu shows.
     std::optional<int> playLevel;
+    // The deployment, each from its flag or else its environment variable (see kEnvironmentNames).
+    std::optional<std::string> backendHost;      // an https:// URL
+    std::optional<std::string> legacyLoginHost;  // an https:// URL
+    std::optional<std::string> standInBackend;   // both hosts; no environment variable
+    std::string backendCaFile;                   // a readable PEM file; empty: the system bundle
+    std::string backendKeyFile;                  // a well-formed key file (checked here); empty: no key
 };
+
+// Reads an environment variable; none when it is unset or empty.
+using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
+std::optional<std::string> SystemEnvironment(const std::string& name);
 
 struct CommandLineOutcome {
     std::optional<CommandLineOptions> options;  // empty: exit with exitCode after printing text
@@ -37,6 +48,8 @@ struct CommandLineOutcome {
     std::string text;  // the error line (exit code 2) or the help text (exit code 0)
 };
 
-CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments);
+// The deployment flags fall back to their environment variables, read through `environment`.
+CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments,
+                                    const EnvironmentLookup& environment = SystemEnvironment);
 
 }  // namespace Virelo

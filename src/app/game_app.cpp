@@ -5,9 +5,12 @@
 #include <fmt/format.h>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <thread>
 
-#include "account/login/url_login_code.h"
+#include "account/deployment/backend_key_file.h"
+#include "account/deployment/deployment_settings.h"
+#include "account/session/aes_encryption.h"
 #include "app/build_list.h"
 #include "app/physics_content.h"
 #include "engine/audio/audio_backend.h"
@@ -28,11 +31,6 @@
 #include "framework/startup/framework_modules.h"
 
 namespace Virelo {
-
-// Start-up hooks register themselves from their own files, and the linker keeps a file of a static library
-// only when something refers to it: this reference keeps the launch link's code capture in the game.
-extern void (*const kLaunchLinkCodeCapture)();
-void (*const kLaunchLinkCodeCapture)() = &UrlLoginCode::CaptureFromUrl;
 
 namespace {
 
@@ -113,6 +111,7 @@ void InstallServices(const CommandLineOptions& options, Presentation presentatio
     if (draws && !platform.screenSize) platform.screenSize = kDrawnScreen;
     platform.safeArea = options.safeArea;
     platform.seed = options.seed;
+    platform.httpCaFile = options.backendCaFile;
     Engine::PlatformServices::InstallDesktop(platform);
     Engine::MainLoop::AddExitStep([] { Engine::PlatformServices::FlushAtQuit(); });
     // Only a player hears the game: headless runs and screenshots stay on the silent backend, which still
@@ -237,9 +236,26 @@ void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
     ApplyPhysicsContent(world);
 }
 
-int RunGame(const CommandLineOptions& options) {
+void ApplyStartupLogging(const CommandLineOptions& options) {
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     if (options.logLevel) Engine::Debug::SetMinimumLevel(*options.logLevel);
+}
+
+void ApplyDeployment(const CommandLineOptions& options) {
+    DeploymentSettings::ApplyOverrides(
+        DeploymentOverrides{options.backendHost, options.legacyLoginHost, options.standInBackend});
+    if (options.backendKeyFile.empty()) return;
+    // Checked with the command line; a file changed since then is an error, and field encryption fails.
+    const auto install = [](std::span<const std::uint8_t, BackendKeyFile::kKeySize> key) {
+        return AESEncryption::SetKey(key);
+    };
+    if (const std::optional<std::string> problem = BackendKeyFile::Read(options.backendKeyFile, install))
+        Engine::Debug::LogErrorf("[Deployment] No field-cipher key: {}", *problem);
+}
+
+int RunGame(const CommandLineOptions& options) {
+    ApplyStartupLogging(options);
+    ApplyDeployment(options);
 
     std::unique_ptr<Engine::SdlVideo> video;
     Presentation presentation = Choose(options, video);

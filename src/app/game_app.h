@@ -17,6 +17,11 @@ namespace Virelo {
 // The options reach the game scene; tests and benchmarks that press the debug keys turn them on.
 void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options = {});
 
+// The earliest start-up stage (where release builds drop to errors only), then --log-level over it.
+void ApplyStartupLogging(const CommandLineOptions& options);
+// After the earliest stage (which forgets any deployment): the host overrides and the field-cipher key.
+void ApplyDeployment(const CommandLineOptions& options);
+
 int RunGame(const CommandLineOptions& options);
 
 }  // namespace Virelo

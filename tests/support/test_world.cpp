@@ -12,8 +12,9 @@ namespace EngineTest {
 
 TestWorld::TestWorld(double frameStep) : frameStep_(frameStep), consoleWas_(Engine::Debug::ConsoleEnabled()) {
     Engine::Debug::SetConsoleEnabled(false);
-    Engine::Debug::SetMinimumLevel(Engine::LogLevel::Log);
+    // After the earliest stage, which may raise the filter (release builds): tests read every line.
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
+    Engine::Debug::SetMinimumLevel(Engine::LogLevel::Log);
     fakes_ = &Engine::PlatformServices::InstallFakes();
     Engine::Graphics::Reset();
     Engine::Input::Reset();

@@ -46,6 +46,11 @@ HttpOutcome Classify(CURLcode result, long status) {
     }
 }
 
+// A bare path (or nothing): what callers send when no host is configured.
+bool LacksHost(std::string_view url) {
+    return url.empty() || url.front() == '/';
+}
+
 // Trims the spaces and the line end around a header line's parts.
 std::string Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -104,9 +109,9 @@ CurlHttpClient::~CurlHttpClient() {
         transfer->request->Finish(HttpOutcome::ConnectionError, 0, "the HTTP client shut down", {}, {});
     }
     transfers_.clear();
-    for (auto& [request, reason] : refused_) {
-        request->onComplete = nullptr;
-        request->Finish(HttpOutcome::ConnectionError, 0, "the HTTP client shut down", {}, {});
+    for (Refusal& refusal : refused_) {
+        refusal.request->onComplete = nullptr;
+        refusal.request->Finish(HttpOutcome::ConnectionError, 0, "the HTTP client shut down", {}, {});
     }
     if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -120,12 +125,19 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
         Debug::LogErrorf("[Http] {} {} was sent again after it was done", request->method, request->url);
         return;
     }
+    if (LacksHost(request->url)) {
+        // No host configured: libcurl would call the bare path a malformed URL, but nothing can answer
+        // it, so it fails as a connection error.
+        refused_.push_back({std::move(request), "no host to connect to (the URL is a bare path)",
+                            HttpOutcome::ConnectionError});
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     HttpRequest& r = *transfer->request;
     transfer->easy = curl_easy_init();
     if (multi_ == nullptr || transfer->easy == nullptr) {
-        refused_.emplace_back(transfer->request, "libcurl could not start a transfer");
+        refused_.push_back({transfer->request, "libcurl could not start a transfer"});
         return;
     }
     CURL* easy = transfer->easy;
@@ -150,7 +162,7 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
 
     if (r.method.empty() || r.method.find_first_not_of(kMethodCharacters) != std::string::npos) {
-        refused_.emplace_back(transfer->request, "the method '" + r.method + "' is not a plain word");
+        refused_.push_back({transfer->request, "the method '" + r.method + "' is not a plain word"});
         return;
     }
     if (r.method == "HEAD") {
@@ -169,8 +181,8 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
     for (const auto& [name, value] : r.headers) {
         if (name.find_first_of(":\r\n") != std::string::npos ||
             value.find_first_of("\r\n") != std::string::npos) {
-            refused_.emplace_back(transfer->request,
-                                  "a request header holds a line break or a colon in its name");
+            refused_.push_back(
+                {transfer->request, "a request header holds a line break or a colon in its name"});
             return;
         }
         // "Name;" is libcurl's way to send a header with an empty value.
@@ -181,7 +193,7 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
 
     const CURLMcode added = curl_multi_add_handle(static_cast<CURLM*>(multi_), easy);
     if (added != CURLM_OK) {
-        refused_.emplace_back(transfer->request, curl_multi_strerror(added));
+        refused_.push_back({transfer->request, curl_multi_strerror(added)});
         return;
     }
     transfers_.push_back(std::move(transfer));
@@ -213,9 +225,10 @@ void CurlHttpClient::Poll(const PollTick& /*tick*/) {
     refused_.clear();
     for (size_t i = 0; i < finished.size(); ++i)
         Complete(*finished[i], results[i]);
-    for (auto& [request, reason] : refused) {
-        Debug::LogErrorf("[Http] {} {} refused: {}", request->method, request->url, reason);
-        request->Finish(HttpOutcome::DataProcessingError, 0, reason, {}, {});
+    for (Refusal& refusal : refused) {
+        Debug::LogErrorf("[Http] {} {} refused: {}", refusal.request->method, refusal.request->url,
+                         refusal.reason);
+        refusal.request->Finish(refusal.outcome, 0, refusal.reason, {}, {});
     }
 }
 

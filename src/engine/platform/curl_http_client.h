@@ -33,7 +33,12 @@ private:
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     // Requests refused before reaching libcurl, completed in the next Poll like any other.
-    std::vector<std::pair<std::shared_ptr<HttpRequest>, std::string>> refused_;
+    struct Refusal {
+        std::shared_ptr<HttpRequest> request;
+        std::string reason;
+        HttpOutcome outcome = HttpOutcome::DataProcessingError;
+    };
+    std::vector<Refusal> refused_;
     std::string caFile_;
     long connectionsOpened_ = 0;
 };

@@ -158,6 +158,18 @@ TEST_F(CurlHttpClientTest, OutcomesOfAnswersAndOfNoAnswer) {
     }
 }
 
+// With no host configured, callers send a bare path: it must fail at once as a connection error.
+TEST_F(CurlHttpClientTest, AUrlWithoutAHostFailsAsAConnectionError) {
+    for (const std::string url : {"/api/v2/shooter/auth/refresh", ""}) {
+        auto request = Send("POST", url);
+        PollUntilIdle();
+        ASSERT_TRUE(request->IsDone()) << url;
+        EXPECT_EQ(request->Outcome(), HttpOutcome::ConnectionError) << url;
+        EXPECT_EQ(request->Status(), 0) << url;
+        EXPECT_NE(request->Error().find("no host"), std::string::npos) << url << ": " << request->Error();
+    }
+}
+
 TEST_F(CurlHttpClientTest, HeadersAndBodyRoundTripOnAReusedConnection) {
     struct Exchange {
         std::string method;
