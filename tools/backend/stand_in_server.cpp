@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr auto kStartTimeout = std::chrono::seconds(10);
+constexpr time_t kKeepAliveSeconds = 2;
 
 std::filesystem::path TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrun-stand-in-XXXXXX").string();
@@ -65,6 +66,8 @@ struct StandInServer::Impl {
             throw BackendSetupError("cannot set up TLS with " + tls.CertificateFile().string());
         // Without it every request on a kept connection waits for a delayed ACK (tens of milliseconds).
         server.set_tcp_nodelay(true);
+        // An idle kept connection holds its worker, and stop() waits for it, for this long.
+        server.set_keep_alive_timeout(kKeepAliveSeconds);
         const httplib::Server::Handler handle = [this](const httplib::Request& request,
                                                        httplib::Response& response) {
             handler.Handle(request, response);
