@@ -19,6 +19,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
     argv.push_back(nullptr);
     pid = ::fork();
     if (pid != 0) return;
+    ::setpgid(0, 0);  // its own group, so a child that hangs is killed with what it started
     const int output = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(output, STDOUT_FILENO);
     ::dup2(output, STDERR_FILENO);
@@ -35,7 +36,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std:
 
 ChildProcess::~ChildProcess() {
     if (pid > 0 && !reaped) {
-        ::kill(pid, SIGKILL);
+        ::kill(-pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
     }
 }
@@ -50,7 +51,7 @@ std::optional<int> ChildProcess::Wait(int timeoutMs) {
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
+            ::kill(-pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
             reaped = true;
             return std::nullopt;
