@@ -32,6 +32,14 @@ TEST_F(StandInTest, TheCertificateNamesLocalhostAndNoOtherCertificateIsTrusted) 
     EXPECT_EQ(refused.curlCode, CURLE_PEER_FAILED_VERIFICATION) << refused.error;
 }
 
+TEST_F(StandInTest, AKeptConnectionServesManyRequests) {
+    LoginPlayer();
+    for (int request = 0; request < 20; ++request) {
+        EXPECT_EQ(PostApi(kVersionPath, R"({"gameId":"0123456789abcdef01234567"})").status, 200);
+        EXPECT_EQ(client.LastConnectCount(), 0) << "request " << request << " opened a new connection";
+    }
+}
+
 TEST_F(StandInTest, KeyLoginRefusals) {
     server.SeedAccount("locked", 77, 0);
     server.SetAccountDisabled("locked", true);

@@ -25,6 +25,8 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr auto kStartTimeout = std::chrono::seconds(10);
 constexpr time_t kKeepAliveSeconds = 2;
+constexpr size_t kKeepAliveMaxRequests = 100000;
+constexpr size_t kWorkerThreads = 16;
 
 std::filesystem::path TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrun-stand-in-XXXXXX").string();
@@ -68,6 +70,12 @@ struct StandInServer::Impl {
         server.set_tcp_nodelay(true);
         // An idle kept connection holds its worker, and stop() waits for it, for this long.
         server.set_keep_alive_timeout(kKeepAliveSeconds);
+        // httplib closes a connection after five requests by default: every fifth call would pay a new
+        // TLS handshake.
+        server.set_keep_alive_max_count(kKeepAliveMaxRequests);
+        // A kept connection holds a worker while it idles; enough workers that a client with a few
+        // connections open (and a test with several clients) never waits for a free one.
+        server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         const httplib::Server::Handler handle = [this](const httplib::Request& request,
                                                        httplib::Response& response) {
             handler.Handle(request, response);
