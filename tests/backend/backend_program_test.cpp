@@ -92,6 +92,37 @@ TEST_F(BackendProgramTest, ServesTheSeedsLogsWithoutSecretsAndStopsOnSigterm) {
     }
 }
 
+TEST_F(BackendProgramTest, ASessionSurvivesAKilledServer) {
+    const auto portFile = folder.Path() / "port";
+    const std::vector<std::string> start = {kProgram,         "--data-dir",      Data().string(),
+                                            "--port-file",    portFile.string(), "--seed-account",
+                                            "player:1234:500"};
+    std::string refreshToken;
+    {
+        ChildProcess first(start, Output());
+        const int port = std::stoi("0" + WaitForFile(portFile));
+        ASSERT_GT(port, 0) << Read(Output());
+        HttpsCall client(Data() / "tls-cert.pem");
+        const HttpsAnswer login =
+            client.Post("https://127.0.0.1:" + std::to_string(port) + "/api/v2/shooter/auth/login",
+                        R"({"userName":"player","androidKey":"1234","password":"1234","game":"Kestrun"})",
+                        HttpsCall::ApiHeaders());
+        ASSERT_EQ(login.status, 200) << login.body;
+        refreshToken = nlohmann::json::parse(login.body)["refreshToken"];
+        first.Signal(SIGKILL);
+        EXPECT_EQ(first.Wait(), std::nullopt);
+    }
+    std::filesystem::remove(portFile);
+    ChildProcess second(start, Output());
+    const int port = std::stoi("0" + WaitForFile(portFile));
+    ASSERT_GT(port, 0) << Read(Output());
+    HttpsCall client(Data() / "tls-cert.pem");
+    const HttpsAnswer refreshed =
+        client.Post("https://127.0.0.1:" + std::to_string(port) + "/api/v2/shooter/auth/refresh",
+                    nlohmann::json{{"refreshToken", refreshToken}}.dump(), HttpsCall::ApiHeaders());
+    EXPECT_EQ(refreshed.status, 200) << refreshed.body;
+}
+
 TEST_F(BackendProgramTest, ABadFlagOrADamagedKeyFileEndsWithCodeTwo) {
     ChildProcess badFlag({kProgram, "--data-dir", Data().string(), "--no-such-flag"}, Output());
     EXPECT_EQ(badFlag.Wait(), 2);

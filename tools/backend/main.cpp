@@ -76,6 +76,8 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // A client that hangs up while its answer is written must not end the server.
+    signal(SIGPIPE, SIG_IGN);
 
     std::mutex logMutex;
     options.log = [&logMutex](const std::string& line) {

@@ -27,6 +27,7 @@ constexpr auto kStartTimeout = std::chrono::seconds(10);
 constexpr time_t kKeepAliveSeconds = 2;
 constexpr size_t kKeepAliveMaxRequests = 100000;
 constexpr size_t kWorkerThreads = 16;
+constexpr size_t kMaxBodyBytes = 1 << 20;
 
 std::filesystem::path TemporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kestrun-stand-in-XXXXXX").string();
@@ -76,6 +77,8 @@ struct StandInServer::Impl {
         // A kept connection holds a worker while it idles; enough workers that a client with a few
         // connections open (and a test with several clients) never waits for a free one.
         server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+        // Every call's body is a small JSON object; a larger one is refused (413) before it is buffered.
+        server.set_payload_max_length(kMaxBodyBytes);
         const httplib::Server::Handler handle = [this](const httplib::Request& request,
                                                        httplib::Response& response) {
             handler.Handle(request, response);
