@@ -74,8 +74,8 @@ struct StandInServer::Impl {
         // httplib closes a connection after five requests by default: every fifth call would pay a new
         // TLS handshake.
         server.set_keep_alive_max_count(kKeepAliveMaxRequests);
-        // A kept connection holds a worker while it idles; enough workers that a client with a few
-        // connections open (and a test with several clients) never waits for a free one.
+        // Enough workers that a client with a few idle kept connections (or a test with several clients)
+        // never waits for a free one.
         server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
         // Every call's body is a small JSON object; a larger one is refused (413) before it is buffered.
         server.set_payload_max_length(kMaxBodyBytes);
