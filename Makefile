@@ -7,9 +7,11 @@ PLAY_ARGS ?=
 deps:
 	@scripts/install-deps
 
+# Builds everything, the stand-in backend (kestrun-backend) with the game: scripts/play starts it when no
+# real backend host is configured.
 play: deps
 	cmake --preset release >/dev/null
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target all
 	scripts/play $(PLAY_ARGS)
 
 test: deps

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "backend/backend_error.h"
+#include "backend/https_call.h"
+#include "backend/stand_in_server.h"
+#include "engine/platform/temporary_folder.h"
+
+namespace Backend {
+namespace {
+
+using nlohmann::json;
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+unsigned Mode(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+const std::vector<std::string> kApiHeaders = HttpsCall::ApiHeaders();
+
+class StandInDataFolderTest : public testing::Test {
+protected:
+    StandInOptions Options() const {
+        StandInOptions options;
+        options.dataFolder = folder.Path() / "stand-in";
+        return options;
+    }
+
+    Engine::TemporaryFolder folder{"kestrun-stand-in-test-"};
+};
+
+TEST_F(StandInDataFolderTest, TheFilesAreMadePrivateAtFirstStart) {
+    const StandInServer server(Options());
+    const auto data = server.DataFolder();
+    EXPECT_EQ(Mode(data), 0700u);
+    for (const char* name : {"tls-cert.pem", "tls-key.pem", "field.key", "backend.sqlite3",
+                             "backend.sqlite3-wal", "backend.sqlite3-shm"}) {
+        EXPECT_TRUE(std::filesystem::exists(data / name)) << name;
+        EXPECT_EQ(Mode(data / name), 0600u) << name;
+    }
+    EXPECT_EQ(server.KeyFile(), data / "field.key");
+    EXPECT_EQ(Read(server.KeyFile()), server.FieldKeyHex() + "\n");
+    EXPECT_EQ(server.FieldKeyHex().size(), 64u);
+    EXPECT_EQ(server.FieldKeyHex().find_first_not_of("0123456789abcdef"), std::string::npos);
+}
+
+TEST_F(StandInDataFolderTest, StateAndKeysSurviveARestart) {
+    std::string accountId, refreshToken, certificate, fieldKey;
+    {
+        StandInServer first(Options());
+        accountId = first.SeedAccount("player", 1234, 500);
+        HttpsCall client(first.CaFile());
+        const HttpsAnswer login = client.Post(
+            first.BaseUrl() + "/api/v2/shooter/auth/login",
+            R"({"userName":"player","androidKey":"1234","password":"1234","game":"Kestrun"})", kApiHeaders);
+        ASSERT_EQ(login.status, 200) << login.body;
+        refreshToken = json::parse(login.body)["refreshToken"];
+        certificate = Read(first.CaFile());
+        fieldKey = first.FieldKeyHex();
+    }
+    StandInServer second(Options());
+    EXPECT_EQ(Read(second.CaFile()), certificate);
+    EXPECT_EQ(second.FieldKeyHex(), fieldKey);
+    // Seeding again keeps the account and its balance.
+    EXPECT_EQ(second.SeedAccount("player", 1234, 0), accountId);
+    EXPECT_EQ(second.TokenAmount(accountId), 500);
+    HttpsCall client(second.CaFile());
+    const HttpsAnswer refreshed = client.Post(second.BaseUrl() + "/api/v2/shooter/auth/refresh",
+                                              json{{"refreshToken", refreshToken}}.dump(), kApiHeaders);
+    ASSERT_EQ(refreshed.status, 200) << refreshed.body;
+    EXPECT_EQ(json::parse(refreshed.body)["accountId"], accountId);
+}
+
+TEST_F(StandInDataFolderTest, ADamagedFileStopsTheStartAndIsLeftAsItWas) {
+    { const StandInServer made(Options()); }
+    const auto data = Options().dataFolder;
+    for (const char* name : {"field.key", "tls-key.pem", "tls-cert.pem", "backend.sqlite3"}) {
+        const std::string original = Read(data / name);
+        {
+            std::ofstream(data / name, std::ios::binary | std::ios::trunc)
+                << "damaged, not what it should be";
+        }
+        EXPECT_THROW(StandInServer{Options()}, BackendSetupError) << name;
+        EXPECT_EQ(Read(data / name), "damaged, not what it should be") << name;
+        std::ofstream(data / name, std::ios::binary | std::ios::trunc) << original;
+    }
+    EXPECT_NO_THROW(StandInServer{Options()});
+}
+
+TEST_F(StandInDataFolderTest, AFieldKeyMayEndWithoutANewlineOrInCapitals) {
+    std::filesystem::create_directories(Options().dataFolder);
+    const std::string key(64, 'A');
+    std::ofstream(Options().dataFolder / "field.key") << key;
+    const StandInServer server(Options());
+    EXPECT_EQ(server.FieldKeyHex(), std::string(64, 'a'));
+}
+
+}  // namespace
+}  // namespace Backend

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+namespace Backend {
+
+// A route's normal answer: the status and the JSON body, whose keys keep the order they were added in.
+struct Answer {
+    int status = 200;
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+
+    // `{code, message}`, the error body of the /api calls.
+    static Answer Error(int status, const std::string& code, const std::string& message);
+};
+
+// Reading a JSON request body: an object, or none for anything else (empty, not JSON, an array).
+class JsonBody {
+public:
+    static std::optional<nlohmann::json> Object(const std::string& body);
+    // The member as text; none when it is missing or not a string.
+    static std::optional<std::string> Text(const nlohmann::json& object, const char* key);
+};
+
+}  // namespace Backend
