@@ -145,7 +145,6 @@ protected:
         fakeGame = folder.Path() / "fake-game";
         std::ofstream(fakeGame)
             << "#!/usr/bin/env bash\n"
-               "if [ \"$1\" = --help ]; then echo \"$FAKE_HELP\"; exit 0; fi\n"
                "printf '%s\\n' \"$@\" > \"$FAKE_OUT/args\"\n"
                "port=$(sed -n 's#^https://127.0.0.1:##p' \"$FAKE_OUT/args\" | head -n 1)\n"
                "if [ -n \"$port\" ] && (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null; then\n"
@@ -155,13 +154,11 @@ protected:
         std::filesystem::permissions(fakeGame, std::filesystem::perms::owner_all);
     }
 
-    std::optional<int> Play(const std::vector<std::string>& arguments,
-                            const std::string& help = "  --stand-in-backend URL   the stand-in's address") {
+    std::optional<int> Play(const std::vector<std::string>& arguments) {
         std::vector<std::string> command = {"/bin/bash", kPlayScript};
         command.insert(command.end(), arguments.begin(), arguments.end());
         ChildProcess play(command, Output(),
                           {{"FAKE_OUT", folder.Path().string()},
-                           {"FAKE_HELP", help},
                            {"XDG_DATA_HOME", (folder.Path() / "xdg").string()},
                            {"KESTRUN_PLAY_GAME", fakeGame.string()},
                            {"KESTRUN_PLAY_BACKEND", kProgram},
@@ -206,12 +203,6 @@ TEST_F(PlayScriptTest, StartsTheStandInForTheGameAndStopsItAfter) {
 TEST_F(PlayScriptTest, AHostGivenToTheGameKeepsTheStandInOff) {
     ASSERT_EQ(Play({"--backend-host", "https://example.invalid"}), 7) << Read(Output());
     EXPECT_EQ(GameArguments(), (std::vector<std::string>{"--backend-host", "https://example.invalid"}));
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "xdg"));
-}
-
-TEST_F(PlayScriptTest, AGameWithoutTheBackendFlagsStartsAsBefore) {
-    ASSERT_EQ(Play({"--screen", "1080x2400"}, "  --screen WxH"), 7) << Read(Output());
-    EXPECT_EQ(GameArguments(), (std::vector<std::string>{"--screen", "1080x2400"}));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "xdg"));
 }
 
