@@ -207,7 +207,7 @@ void AdsManager::AddExecutor() {
         host = Engine::GameObject::Create("[ADS EVENT EXECUTOR]");
         Engine::GameObject::DontDestroyOnLoad(host);
     }
-    host->AddComponent<AdEventExecutor>();
+    if (host->GetComponent<AdEventExecutor>() == nullptr) host->AddComponent<AdEventExecutor>();
 }
 
 bool AdsManager::IsInitialized() {

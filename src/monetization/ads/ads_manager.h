@@ -108,10 +108,12 @@ public:
     static void LoadFirstAds();
     static bool TryRequestFirstAds();
 
+    // Each consent task's end: a failed one stops the chain; after the last, the providers start next frame.
+    static void OnConsentTaskCompleted(LoadingTask::CompleteStatus status);
+
     static void ResetStatics();
 
 private:
-    static void OnConsentTaskCompleted(LoadingTask::CompleteStatus status);
     static void HandNextConsentTask();
     static void InitializeNextModule(size_t index, bool loadAds);
     static Engine::Routine FirstAdsRoutine();
