@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "monetization/products/product_key_type.h"
 #include "monetization/products/product_type.h"

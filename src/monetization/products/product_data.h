@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "monetization/products/decimal.h"
 #include "monetization/products/product_type.h"
