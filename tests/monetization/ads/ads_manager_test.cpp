@@ -71,19 +71,37 @@ TEST_F(AdsManagerTest, OnlyTheProvidersTheAdTypesUseGetAHandlerAndTheOthersAreNa
     }
 }
 
-TEST_F(AdsManagerTest, TheFirstInterstitialWaitsTheFirstStartDelayOnceAndTheStartDelayAfterwards) {
-    Engine::IPreferences& preferences = Engine::PlatformServices::Preferences();
-    auto settings = DefaultSettings();
-    settings->adsSettings->interstitialFirstStartDelay = 40.0f;
-    settings->adsSettings->interstitialStartDelay = 25.0f;
-    StepSeconds(2.0);
-    Start(settings);
-    EXPECT_NEAR(AdsManager::NextInterstitialTime(), Now() + 40.0, 1e-6);
-    EXPECT_EQ(preferences.GetInt("FIRST_LAUNCH", 0), 1);
+TEST_F(AdsManagerTest, TheFirstInterstitialWaitsTheFirstStartDelayOnlyOnTheVeryFirstStart) {
+    for (const bool laterLaunch : {false, true}) {
+        SCOPED_TRACE(laterLaunch ? "later launch" : "first launch");
+        AdsManager::ResetStatics();
+        Engine::IPreferences& preferences = Engine::PlatformServices::Preferences();
+        preferences.DeleteAll();
+        if (laterLaunch) preferences.SetInt("FIRST_LAUNCH", 7);
+        auto settings = DefaultSettings();
+        settings->adsSettings->interstitialFirstStartDelay = 40.0f;
+        settings->adsSettings->interstitialStartDelay = 25.0f;
+        StepSeconds(2.0);
+        Start(settings);
+        EXPECT_NEAR(AdsManager::NextInterstitialTime(), Now() + (laterLaunch ? 25.0 : 40.0), 1e-6);
+        EXPECT_EQ(preferences.GetInt("FIRST_LAUNCH", 0), laterLaunch ? 7 : 1) << "stored on the first only";
+    }
+}
 
-    AdsManager::ResetStatics();  // a later launch: the preference is there
-    AdsManager::InitAdsManager(settings);
-    EXPECT_NEAR(AdsManager::NextInterstitialTime(), Now() + 25.0, 1e-6);
+TEST_F(AdsManagerTest, WithForcedAdsOffInTheSaveTheFirstAdsLoadOnlyTheRewardedVideo) {
+    Virelo::SaveController::GetSaveObject<Virelo::AdSave>("advertisement_forced_ad")->isForcedAdEnabled =
+        false;
+    std::vector<AdType> loaded;
+    Engine::Subscription subscription =
+        AdsManager::AddOnAdLoaded([&loaded](AdProvider, AdType type) { loaded.push_back(type); });
+    StartWithFirstAds();
+    EXPECT_FALSE(AdsManager::IsForcedAdEnabled());
+    EXPECT_EQ(loaded, std::vector<AdType>{AdType::RewardedVideo});
+    AdsManager::RequestInterstitial();
+    EXPECT_EQ(loaded, std::vector<AdType>{AdType::RewardedVideo}) << "interstitials are not even loaded";
+    EXPECT_FALSE(Overlay()->bannerObject->activeSelf());
+    AdsManager::EnableBanner();
+    EXPECT_FALSE(Overlay()->bannerObject->activeSelf());
 }
 
 TEST_F(AdsManagerTest, ShownAndClosedInterstitialsAndVideosRestartTheGapButBannersDoNot) {
