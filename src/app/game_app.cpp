@@ -29,6 +29,7 @@
 #include "engine/ui/ui_system.h"
 #include "framework/init_modules/project_init_settings.h"
 #include "framework/startup/framework_modules.h"
+#include "monetization/init/monetization_modules.h"
 
 namespace Virelo {
 
@@ -232,6 +233,7 @@ int ScreenshotOutcome(const Screenshot& shot, const CommandLineOptions& options)
 
 void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
     FrameworkModules::Register();
+    MonetizationModules::Register();
     world.SetBuildList(BuildList(ProjectInitSettings::Load(), options));
     ApplyPhysicsContent(world);
 }

@@ -12,8 +12,9 @@ class World;
 namespace Virelo {
 
 // What every world that runs the game needs before its first scene, in the game, its tests and its
-// benchmarks alike: the framework's module types, the build list from the start-up settings, and the
-// physics layers with their collision matrix. A bad physics file throws the content error naming it.
+// benchmarks alike: the framework's and the monetization layer's module types (and the latter's answers to
+// the framework), the build list from the start-up settings, and the physics layers with their collision
+// matrix. A bad physics file throws the content error naming it.
 // The options reach the game scene; tests and benchmarks that press the debug keys turn them on.
 void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options = {});
 

@@ -10,6 +10,7 @@
 #include "framework/init_modules/project_init_settings.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/framework_modules.h"
+#include "framework/startup/shipped_module_types.h"
 
 namespace FrameworkTest {
 namespace {
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(AudioInitModuleTest, TheInitSettingsStartTheSoundsAfterTheSaveWithEveryGameSoundGenerated) {
-    Virelo::FrameworkModules::Register();
+    FrameworkTest::RegisterShippedModuleTypes();
     const auto settings = Virelo::ProjectInitSettings::Load();
     int saveAt = -1;
     int audioAt = -1;

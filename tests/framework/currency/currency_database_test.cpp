@@ -11,6 +11,7 @@
 #include "framework/init_modules/project_init_settings.h"
 #include "framework/save/save_init_module.h"
 #include "framework/startup/framework_modules.h"
+#include "framework/startup/shipped_module_types.h"
 #include "support/content_error_expectations.h"
 
 namespace FrameworkTest {
@@ -67,7 +68,7 @@ TEST_F(CurrencyDatabaseTest, ADatabaseLackingATypeOrWithABadRecordStopsAtTheFaul
 }
 
 TEST_F(CurrencyDatabaseTest, TheAuthoredStartUpRunsTheCurrenciesAfterTheSave) {
-    Virelo::FrameworkModules::Register();
+    FrameworkTest::RegisterShippedModuleTypes();
     const auto settings = Virelo::ProjectInitSettings::Load();
     auto* currencies = settings->GetModule<Virelo::CurrencyInitModule>();
     ASSERT_NE(currencies, nullptr);

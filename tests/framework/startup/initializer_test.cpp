@@ -20,6 +20,7 @@
 #include "framework/startup/initializer.h"
 #include "framework/startup/initializer_init_module.h"
 #include "framework/startup/screen_settings.h"
+#include "framework/startup/shipped_module_types.h"
 #include "framework/startup/tween_init_module.h"
 #include "framework/tween/tween.h"
 #include "framework/ui/ui_utils.h"
@@ -170,7 +171,7 @@ TEST_F(InitializerTest, TheModuleListIsReadFromContentAndRejectsUnknownTypes) {
 }
 
 TEST_F(InitializerTest, TheAuthoredModuleListLoads) {
-    Virelo::FrameworkModules::Register();
+    FrameworkTest::RegisterShippedModuleTypes();
     const auto settings = ProjectInitSettings::Load();
     EXPECT_NE(settings->GetModule<Virelo::TweenInitModule>(), nullptr) << "loading needs the runner";
     EXPECT_NE(settings->GetModule<Virelo::InitializerInitModule>(), nullptr);

@@ -12,13 +12,13 @@
 #include "engine/ui/text.h"
 #include "framework/easing/ease.h"
 #include "framework/system_message/system_message.h"
+#include "framework/system_message/system_message_overlay.h"
 #include "framework/tween/tween_test.h"
 
 namespace FrameworkTest {
 namespace {
 
 using Engine::GameObject;
-using Engine::RectTransform;
 using Virelo::SystemMessage;
 
 class SystemMessageTest : public TweenTest {
@@ -29,26 +29,7 @@ protected:
         Step();  // the overlay starts
     }
 
-    static RectTransform* MakeRect(const char* name, GameObject* parent) {
-        return static_cast<RectTransform*>(GameObject::CreateWithTransform<RectTransform>(
-                                               name, parent != nullptr ? parent->transform() : nullptr)
-                                               ->transform());
-    }
-    static SystemMessage* MakeOverlay(const char* name) {
-        GameObject* root = MakeRect(name, nullptr)->gameObject();
-        root->AddComponent<Engine::CanvasScaler>();
-        auto* messages = root->AddComponent<SystemMessage>();
-        messages->messagePanelRectTransform = MakeRect("Message Panel", root);
-        messages->messageText = MakeRect("Message Text", messages->messagePanelRectTransform->gameObject())
-                                    ->gameObject()
-                                    ->AddComponent<Engine::Text>();
-        messages->loadingPanelObject = MakeRect("Loading Panel", root)->gameObject();
-        messages->loadingIconRectTransform = MakeRect("Loading Icon", messages->loadingPanelObject);
-        messages->loadingStatusText = MakeRect("Loading Status", messages->loadingPanelObject)
-                                          ->gameObject()
-                                          ->AddComponent<Engine::Text>();
-        return messages;
-    }
+    static SystemMessage* MakeOverlay(const char* name) { return MakeSystemMessageOverlay(name); }
 
     bool ToastShown() const { return messages_->messagePanelRectTransform->gameObject()->activeSelf(); }
     bool LoadingShown() const { return messages_->loadingPanelObject->activeSelf(); }
