@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "account/flow/account_links.h"
+#include "account/level_runs/level_runs.h"
 #include "account/network/network_manager.h"
 #include "gameplay/account_link/account_state.h"
 #include "gameplay/flow/game_account.h"
@@ -34,6 +35,16 @@ TEST_F(AccountLinksTest, TheFlowAndTheRecordReadTheNetworkManager) {
     EXPECT_FALSE(account.IsGuest());
     EXPECT_TRUE(Virelo::AccountState::IsOnline());
     EXPECT_TRUE(account.IsLoggedIn());
+}
+
+TEST_F(AccountLinksTest, ALogoutEndsTheLevelRunsThroughTheLinks) {
+    Virelo::AccountLinks::Install();
+    Virelo::LevelRuns::OnLevelStarted(4);
+    const int generation = Virelo::LevelRuns::Generation();
+    Virelo::NetworkManager::GetOrCreate()->Logout();
+    EXPECT_EQ(Virelo::LevelRuns::Generation(), generation + 1);
+    EXPECT_EQ(Virelo::LevelRuns::CurrentLevel(), 0);
+    EXPECT_FALSE(Virelo::LevelRuns::CurrentRunId().has_value());
 }
 
 }  // namespace
