@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, LegacyAnswerTest,
     ::testing::Values(
         LegacyCase{"success", Answer(200, LegacyBody("acc-L")), nullptr, 42, false, false},
+        LegacyCase{"balanceAsANumber", Answer(200, LegacyBody("acc-L", "42")), nullptr, 42, false, false},
         LegacyCase{"balanceNotAnInteger", Answer(200, LegacyBody("acc-L", R"("4x2")")), nullptr, 0, false,
                    false},
         LegacyCase{"balanceBeyondInt", Answer(200, LegacyBody("acc-L", R"("99999999999")")), nullptr, 0,
