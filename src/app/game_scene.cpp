@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "account/flow/account_links.h"
+#include "account/network/network_manager.h"
 #include "app/game_page_layouts.h"
 #include "app/gate_parts.h"
 #include "app/level_auto_start.h"
@@ -142,6 +143,8 @@ UIController* BuildRootCanvas(GameController& controller, bool debugKeysHint) {
 void BuildGameScene(const GameWorldOptions& options) {
     GamePages::Install(std::make_shared<ScreensGamePages>());
     AccountLinks::Install();
+    // Kept across loads: a scene built again finds the one already made.
+    NetworkManager::GetOrCreate();
     CurrencyHooksInstaller::Install();
 
     BuildGround(*BuildCamera());

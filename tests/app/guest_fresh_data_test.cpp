@@ -8,9 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "account/login/guest_profile.h"
 #include "account/network/network_manager.h"
-#include "engine/core/game_object.h"
 #include "engine/event/subscription.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/save/save_controller.h"
@@ -59,15 +57,15 @@ TEST_F(GuestFreshDataTest, AGuestWithEarnedProgressGetsTheFreshRecordAndTheSaveF
               4)
         << "the earned progress is on disk";
 
-    auto* manager = Engine::GameObject::Create("Network")->AddComponent<NetworkManager>();
-    manager->SetSession(false, true);
+    NetworkManager* manager = NetworkManager::Instance();
+    ASSERT_NE(manager, nullptr) << "the game scene makes the network manager";
     int serverDataLoaded = 0;
     const Engine::Subscription loaded = SaveDataController::OnServerDataLoaded().Subscribe([&] {
         ++serverDataLoaded;
         EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::Money), 1000) << "announced after the data";
     });
 
-    GuestProfile::ApplyFreshGuestData();
+    manager->StartGuestSession();
     EXPECT_EQ(record.LevelNumber(), 1);
     EXPECT_EQ(record.GamesPlayed(), 0);
     EXPECT_EQ(record.Status(), "IN_PROGRESS");

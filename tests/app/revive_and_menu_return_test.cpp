@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "account/network/network_manager.h"
 #include "engine/core/transform.h"
 #include "engine/log/debug.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/xoshiro_random.h"
+#include "framework/currency/currency_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/flow/game_controller.h"
@@ -90,6 +92,27 @@ TEST_F(ReviveAndMenuReturnTest, ReviveStandsACharacterThatIsProtectedForAWhileAn
     EXPECT_TRUE(RunEnded()) << "the revived run never ended";
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
         << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
+}
+
+// The game scene makes the network manager, so the guest fail penalty applies in the game: a guest who
+// loses pays reward points, a player who is neither guest nor logged in does not.
+TEST_F(ReviveAndMenuReturnTest, ALossCostsAGuestRewardPointsButNotASignedOutPlayer) {
+    NetworkManager* manager = NetworkManager::Instance();
+    ASSERT_NE(manager, nullptr) << "the game scene makes the network manager";
+    for (const bool guest : {false, true}) {
+        SCOPED_TRACE(guest ? "guest" : "signed out");
+        if (guest) manager->StartGuestSession();
+        CurrencyController::SetAmount(CurrencyType::RewardPoints, 100);
+        log().Clear();
+        TapPlay();
+        ASSERT_TRUE(LoseToTheCrates());
+        EXPECT_EQ(log().Contains("[GameController] Guest failed level 1: -"), guest);
+        EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::RewardPoints) < 100, guest);
+        StepSeconds(0.5);
+        Tap(*UIController::FindPage<UIGameOver>()->noThanksButton);
+        StepUntilVisible<UIMainMenu>(3.0);
+        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    }
 }
 
 enum class WayBack { PauseThenQuit, GameOverDecline, CompletePageContinue };

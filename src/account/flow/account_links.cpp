@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "account/level_runs/level_runs.h"
+#include "account/network/i_account_progress.h"
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
 #include "gameplay/account_link/account_state.h"
@@ -36,11 +37,19 @@ public:
     bool IsGuest() const override { return NetworkManager::PlayerIsGuest(); }
 };
 
+class ProgressOfLogins final : public IAccountProgress {
+public:
+    void LoadProgress(bool discardLocal) override { SaveDataOnNetwork::LoadProgress(discardLocal); }
+    void SaveProgress() override { SaveDataOnNetwork::SaveProgress(false); }
+    void ResetLevelRuns() override { LevelRuns::Reset(); }
+};
+
 }  // namespace
 
 void AccountLinks::Install() {
     GameAccount::Install(std::make_shared<FlowAccount>());
     AccountState::Install(std::make_shared<NetworkAccountState>());
+    NetworkManager::InstallProgress(std::make_shared<ProgressOfLogins>());
 }
 
 }  // namespace Virelo

@@ -40,6 +40,13 @@ int LevelRuns::Generation() {
     return State().generation;
 }
 
+void LevelRuns::Reset() {
+    RunsState& state = State();
+    ++state.generation;
+    state.currentRunId.reset();
+    state.currentLevel = 0;
+}
+
 void LevelRuns::ResetStatics() {
     State() = RunsState{};
 }

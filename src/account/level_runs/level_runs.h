@@ -15,6 +15,8 @@ public:
     static int CurrentLevel();
     static const std::optional<std::string>& CurrentRunId();
     static int Generation();
+    // A logout or a progress load: a new generation, no run, no level.
+    static void Reset();
 
     static void ResetStatics();
 };

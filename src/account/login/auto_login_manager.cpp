@@ -7,6 +7,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
+#include "framework/helpers/int_text.h"
 #include "framework/save/dot_net_date_time.h"
 
 namespace Virelo {
@@ -110,6 +111,27 @@ void AutoLoginManager::ClearData() {
     DeleteStored();
     SavePreferences();
     Engine::Debug::Log("[AutoLogin] Auto-login data cleared");
+}
+
+void AutoLoginManager::TryAutoLogin(IAutoLoginClient& client) {
+    if (!HasData()) {
+        Engine::Debug::Log("[AutoLogin] No auto-login data available");
+        return;
+    }
+    const std::optional<AutoLoginData> data = LoadLoginData();
+    if (!data) return;
+    Engine::Debug::Log("[AutoLogin] Attempting auto-login for user: " + data->username);
+    if (data->HasLoginCode()) {
+        client.LoginWithCode(data->loginCode, true);
+        return;
+    }
+    const std::optional<int> secretKey = IntText::Parse(data->secretKey);
+    if (!secretKey) {
+        Engine::Debug::LogError("[AutoLogin] Invalid secret key format in auto-login data");
+        ClearData();
+        return;
+    }
+    client.AutoLogin(data->username, *secretKey);
 }
 
 bool AutoLoginManager::Write(const AutoLoginData& data) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "account/login/auto_login_data.h"
+#include "account/login/i_auto_login_client.h"
 #include "framework/singleton/singleton.h"
 
 namespace Virelo {
@@ -30,6 +31,9 @@ public:
     // A successful login's account id and user name (kept when empty), stamped now; nothing without a record.
     void UpdateStoredLogin(const std::string& accountId, const std::string& userName);
     void ClearData();
+    // Logs in again from the stored record through the client: with its login code, else with its secret
+    // key (a key that is not an int clears the record). Nothing without a usable record.
+    void TryAutoLogin(IAutoLoginClient& client);
 
 private:
     // False (logged, nothing kept) when the credential store refuses a secret.

@@ -56,6 +56,8 @@ void SaveDataOnNetwork::SaveProgress(bool /*force*/, int cashCollected, bool res
     StartSave();
 }
 
+void SaveDataOnNetwork::LoadProgress(bool /*discardLocal*/) {}
+
 void SaveDataOnNetwork::SaveLevelResult(bool won, bool adWatched) {
     SaveDataController& record = Record();
     if (record.SavedThisSession()) {

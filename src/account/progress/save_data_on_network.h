@@ -22,6 +22,9 @@ public:
     // From the level-complete page; a win is reported only when the run guard holds one.
     static void SaveLevelCompletion(int level, bool won, bool adWatched);
     static void ResetToLevelOne();
+    // After a login: the server's progress replaces the local one (a guest's is discarded). Not sent yet:
+    // the load comes with the progress calls.
+    static void LoadProgress(bool discardLocal);
     // Logged in, not a guest, and the server's progress loaded.
     static bool IsReady();
 

@@ -194,6 +194,17 @@ void PlatformServices::SetFakeDataFolder(const std::filesystem::path& folder) {
     services.dataFolder_ = folder;
     services.fakes_.dataFolder = folder;
 }
+void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile) {
+    PlatformServices& services = Installed();
+    if (services.fakeFolder_ == nullptr) {
+        Debug::LogError("[Platform] UseRealHttpInFakes needs the fakes installed");
+        return;
+    }
+    auto http = std::make_unique<CurlHttpClient>();
+    http->SetCaFile(caFile);
+    services.http_ = std::move(http);
+    services.fakes_.http = nullptr;
+}
 std::optional<std::string> PlatformServices::LaunchLink() {
     return Installed().appInfo_->LaunchLink();
 }

@@ -58,6 +58,10 @@ public:
     // Test seam: the installed fakes use `folder` as their data folder from now on (a folder that cannot be
     // written, say). Refused, with an error, while the desktop services are installed.
     static void SetFakeDataFolder(const std::filesystem::path& folder);
+    // Test seam: the installed fakes send HTTP for real from now on, through the desktop client trusting
+    // the certificates in `caFile` (a loopback test server's), so a test talks to a real server. The fake
+    // HTTP handle becomes null. Refused, with an error, while the desktop services are installed.
+    static void UseRealHttpInFakes(const std::filesystem::path& caFile);
     static std::optional<std::string> LaunchLink();
     static std::string AppVersion();
 

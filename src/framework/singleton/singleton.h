@@ -1,7 +1,7 @@
 // Base of the process-wide components: the first instance wins and is kept across scene loads; a later
-// copy destroys its whole object as soon as it wakes. Instance() makes one on first use, on a new object
-// named after the type's full name ("Virelo.SaveDataController"). The instance is held by a weak
-// reference, so a destroyed one reads as none and the next Instance() makes a fresh one.
+// copy destroys its whole object as soon as it wakes. Instance() makes one on first use (Existing() only
+// looks), on a new object named after the type's full name ("Virelo.SaveDataController"). The instance is
+// held by a weak reference, so a destroyed one reads as none and the next Instance() makes a fresh one.
 //
 // T derives from Singleton<T> and declares ENGINE_COMPONENT(T, "Namespace.T"). A subclass that overrides
 // Awake calls Singleton<T>::Awake() first.
@@ -26,6 +26,8 @@ public:
         instance_ = component;
         return component;
     }
+    // The live instance, or null: never makes one.
+    static T* Existing() { return instance_.Get(); }
 
     void Awake() override {
         const T* live = instance_.Get();

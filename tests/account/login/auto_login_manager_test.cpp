@@ -8,6 +8,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/fake_credential_store.h"
 #include "engine/platform/fake_local_clock.h"
@@ -161,6 +162,63 @@ TEST_F(AutoLoginManagerTest, ACredentialStoreThatRefusesTheSecretsLeavesNoRecord
                                "[AutoLogin] Could not keep the login credentials: the keyring is locked"));
     EXPECT_FALSE(log().Contains("98765"));
     EXPECT_FALSE(log().Contains("Auto-login data saved"));
+}
+
+// Records the logins TryAutoLogin starts.
+class RecordingClient final : public Virelo::IAutoLoginClient {
+public:
+    void LoginWithCode(const std::string& code, bool autoLogin) override {
+        calls.push_back("code " + code + (autoLogin ? " auto" : ""));
+    }
+    void AutoLogin(const std::string& userName, int secretKey) override {
+        calls.push_back("key " + userName + " " + std::to_string(secretKey));
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(AutoLoginManagerTest, TryingAnAutoLoginStartsTheLoginTheStoredRecordHolds) {
+    struct Case {
+        const char* name;
+        const char* secretKey;
+        const char* loginCode;
+        std::vector<std::string> calls;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"code", "", "PLAY-1234", {"code PLAY-1234 auto"}, true},
+        {"key", "1234", "", {"key player 1234"}, true},
+        {"keyWithBlanks", " 1234 ", "", {"key player 1234"}, true},
+        {"keyNotAnInt", "12a4", "", {}, false},
+        {"keyBeyondInt", "99999999999", "", {}, false},
+        {"noKey", "", "", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manager().SaveLoginData("player", c.secretKey, "acc-1", c.loginCode);
+        log().Clear();
+        RecordingClient client;
+        Manager().TryAutoLogin(client);
+        EXPECT_EQ(client.calls, c.calls);
+        EXPECT_EQ(Manager().HasData(), c.kept);
+        EXPECT_TRUE(log().Contains("[AutoLogin] Attempting auto-login for user: player"));
+        EXPECT_EQ(log().Contains(Engine::LogLevel::Error,
+                                 "[AutoLogin] Invalid secret key format in auto-login data"),
+                  !c.kept);
+        EXPECT_FALSE(log().Contains("PLAY-1234"));
+        EXPECT_FALSE(log().Contains("1234"));
+    }
+}
+
+TEST_F(AutoLoginManagerTest, WithoutAUsableRecordNoAutoLoginStarts) {
+    RecordingClient client;
+    Manager().TryAutoLogin(client);
+    EXPECT_TRUE(log().Contains("[AutoLogin] No auto-login data available"));
+
+    Manager().SaveLoginData("player", "1234", "acc-1", "");
+    tw().platform().clock->Advance(31 * 24h);
+    Manager().TryAutoLogin(client);
+    EXPECT_TRUE(client.calls.empty()) << "an expired record starts nothing";
+    EXPECT_FALSE(log().Contains("Attempting auto-login"));
 }
 
 }  // namespace

@@ -87,15 +87,17 @@ TEST_F(SaveDataOnNetworkTest, ResettingToLevelOneClearsTheRecordTheProgressAndTh
 }
 
 TEST_F(SaveDataOnNetworkTest, AGuestsProgressSaveDoesNothingAndNobodyIsReadyOffline) {
-    Engine::GameObject::Create("Network")->AddComponent<Virelo::NetworkManager>()->SetSession(false, true);
+    Virelo::NetworkManager& manager = *Virelo::NetworkManager::GetOrCreate();
+    manager.StartGuestSession();
     SaveDataOnNetwork::SaveProgress(false);
     EXPECT_FALSE(log().Contains("[SaveDataOnNetwork] Saving with cash"));
     EXPECT_FALSE(SaveDataOnNetwork::IsReady());
 
-    Virelo::NetworkManager::Instance()->SetSession(false, false);
+    // Signed out again: the guest's fresh 1000 Money is what a save would now send.
+    manager.EndGuestSession();
     SaveDataOnNetwork::SaveProgress(false);
     EXPECT_TRUE(log().Contains(
-        "[SaveDataOnNetwork] Saving with cash: 120, cash collected this level: 0, isReset: False"));
+        "[SaveDataOnNetwork] Saving with cash: 1000, cash collected this level: 0, isReset: False"));
 }
 
 TEST_F(SaveDataOnNetworkTest, EachLevelStartBeginsANewRunGenerationForThatLevel) {

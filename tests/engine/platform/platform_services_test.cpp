@@ -108,5 +108,21 @@ TEST_F(PlatformServicesTest, DesktopInstallHonoursTheCommandLineOptions) {
     EXPECT_EQ(PlatformServices::LaunchLink(), std::nullopt);
 }
 
+TEST_F(PlatformServicesTest, OnlyTheFakesCanBeToldToSendRealHttp) {
+    LogCapture log;
+    FakePlatform& fakes = PlatformServices::InstallFakes();
+    IHttpClient* fake = &PlatformServices::Http();
+    PlatformServices::UseRealHttpInFakes("/tmp/ca.pem");
+    EXPECT_NE(&PlatformServices::Http(), fake);
+    EXPECT_EQ(fakes.http, nullptr) << "no handle to a fake that is gone";
+    EXPECT_NE(fakes.preferences, nullptr) << "the other fakes stay";
+
+    PlatformServices::InstallDesktop({});
+    IHttpClient* desktop = &PlatformServices::Http();
+    PlatformServices::UseRealHttpInFakes("/tmp/ca.pem");
+    EXPECT_EQ(&PlatformServices::Http(), desktop);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "[Platform] UseRealHttpInFakes needs the fakes installed"));
+}
+
 }  // namespace
 }  // namespace Engine

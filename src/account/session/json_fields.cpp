@@ -1,0 +1,50 @@
+#include "account/session/json_fields.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace Virelo {
+
+std::string JsonFields::Dump(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<nlohmann::json> JsonFields::ParseObject(std::string_view body) {
+    nlohmann::json parsed = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
+bool JsonFields::ReadText(const nlohmann::json& object, const char* key, std::string& field) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_string()) return false;
+    field = it->get<std::string>();
+    return true;
+}
+
+bool JsonFields::ReadBool(const nlohmann::json& object, const char* key, bool& field) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_boolean()) return false;
+    field = it->get<bool>();
+    return true;
+}
+
+bool JsonFields::ReadInt(const nlohmann::json& object, const char* key, int& field) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        field = static_cast<int>(value);
+        return true;
+    }
+    if (!it->is_number_integer()) return false;
+    const auto value = it->get<std::int64_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+    field = static_cast<int>(value);
+    return true;
+}
+
+}  // namespace Virelo
