@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "backend/backend_error.h"
+#include "backend/field_seal.h"
 #include "backend/https_call.h"
 #include "backend/stand_in_server.h"
 #include "engine/platform/temporary_folder.h"
@@ -80,6 +81,80 @@ TEST_F(StandInDataFolderTest, StateAndKeysSurviveARestart) {
                                               json{{"refreshToken", refreshToken}}.dump(), kApiHeaders);
     ASSERT_EQ(refreshed.status, 200) << refreshed.body;
     EXPECT_EQ(json::parse(refreshed.body)["accountId"], accountId);
+}
+
+TEST_F(StandInDataFolderTest, ProgressRunsAndStoredUpgradeAnswersSurviveARestart) {
+    constexpr const char* kIdempotencyKey = "0f8e4c1a-2b3d-4e5f-8a9b-0c1d2e3f4a5b";
+    std::string accountId, access, runId, upgradeAnswer;
+    const auto sealed = [](const StandInServer& server,
+                           const std::vector<std::pair<std::string, std::string>>& fields) {
+        nlohmann::ordered_json body;
+        for (const auto& [key, plain] : fields)
+            body[key] = FieldSeal::Seal(server.FieldKeyHex(), plain);
+        return body.dump();
+    };
+    const auto upgrade = [&](const StandInServer& server, HttpsCall& client) {
+        auto headers = HttpsCall::ApiHeadersWithBearer(access);
+        headers.push_back(std::string("Idempotency-Key: ") + kIdempotencyKey);
+        return client.Post(
+            server.BaseUrl() + "/api/v2/shooter/upgrade",
+            R"({"type":"damage","accountId":")" + FieldSeal::Seal(server.FieldKeyHex(), accountId) + "\"}",
+            headers);
+    };
+    {
+        StandInServer first(Options());
+        accountId = first.SeedAccount("player", 1234, 0);
+        ProgressRecord record;
+        record.accountId = accountId;
+        record.recordId = "0123456789abcdef01234567";
+        record.purchasedCash = 100;
+        first.SeedProgress(record);
+        HttpsCall client(first.CaFile());
+        const HttpsAnswer login = client.Post(
+            first.BaseUrl() + "/api/v2/shooter/auth/login",
+            R"({"userName":"player","androidKey":"1234","password":"1234","game":"Kestrun"})", kApiHeaders);
+        access = json::parse(login.body)["accessToken"];
+        const HttpsAnswer started = client.Post(
+            first.BaseUrl() + "/api/v2/shooter/startLevel",
+            sealed(first,
+                   {{"accountId", accountId}, {"gameId", "6f3a9c2e81b4d57a0c9e1f34"}, {"levelNo", "1"}}),
+            HttpsCall::ApiHeadersWithBearer(access));
+        ASSERT_EQ(started.status, 200) << started.body;
+        runId = json::parse(started.body)["data"]["runId"];
+        const HttpsAnswer bought = upgrade(first, client);
+        ASSERT_EQ(bought.status, 200) << bought.body;
+        upgradeAnswer = bought.body;
+    }
+    StandInOptions options = Options();
+    options.minWinSeconds = 0;
+    StandInServer second(options);
+    HttpsCall client(second.CaFile());
+    const HttpsAnswer loaded =
+        client.Get(second.BaseUrl() + "/api/v2/shooter/me/progress", HttpsCall::ApiHeadersWithBearer(access));
+    ASSERT_EQ(loaded.status, 200) << loaded.body;
+    EXPECT_EQ(json::parse(loaded.body)["data"]["purchasedCash"], 50);
+    EXPECT_EQ(json::parse(loaded.body)["data"]["upgradeLevels"]["damage"], 1);
+    EXPECT_EQ(upgrade(second, client).body, upgradeAnswer);
+    EXPECT_EQ(second.Progress(accountId)->purchasedCash, 50);
+
+    const HttpsAnswer won = client.Post(second.BaseUrl() + "/api/v2/shooter/progress",
+                                        sealed(second, {{"accountId", accountId},
+                                                        {"gameId", "6f3a9c2e81b4d57a0c9e1f34"},
+                                                        {"levelNo", "1"},
+                                                        {"reward", "10"},
+                                                        {"cash", "0"},
+                                                        {"status", "COMPLETE"},
+                                                        {"levelResult", "WIN"},
+                                                        {"damage", R"({"value":1.25})"},
+                                                        {"fireAt", R"({"value":2})"},
+                                                        {"health", R"({"value":10})"},
+                                                        {"adWatched", "False"},
+                                                        {"cashCollected", "0"},
+                                                        {"resetGame", "False"},
+                                                        {"runId", runId}}),
+                                        HttpsCall::ApiHeadersWithBearer(access));
+    ASSERT_EQ(won.status, 200) << won.body;
+    EXPECT_EQ(json::parse(won.body)["data"]["winAccepted"], true);
 }
 
 TEST_F(StandInDataFolderTest, ADamagedFileStopsTheStartAndIsLeftAsItWas) {

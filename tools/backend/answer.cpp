@@ -22,4 +22,16 @@ std::optional<std::string> JsonBody::Text(const nlohmann::json& object, const ch
     return member->get<std::string>();
 }
 
+std::optional<std::vector<std::string>> JsonBody::KeysAsSent(const std::string& body) {
+    std::vector<std::string> keys;
+    const auto collect = [&keys](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1)
+            keys.push_back(parsed.get<std::string>());
+        return true;
+    };
+    const nlohmann::json parsed = nlohmann::json::parse(body, collect, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) return std::nullopt;
+    return keys;
+}
+
 }  // namespace Backend

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Backend {
 
@@ -22,6 +23,9 @@ public:
     static std::optional<nlohmann::json> Object(const std::string& body);
     // The member as text; none when it is missing or not a string.
     static std::optional<std::string> Text(const nlohmann::json& object, const char* key);
+    // The top-level keys of an object body in the order sent, repeats included (a parsed object keeps
+    // one of them); none for anything but an object.
+    static std::optional<std::vector<std::string>> KeysAsSent(const std::string& body);
 };
 
 }  // namespace Backend

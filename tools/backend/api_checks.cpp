@@ -32,8 +32,8 @@ std::string ApiChecks::BearerToken(const httplib::Request& request) {
     return header.substr(scheme.size());
 }
 
-std::optional<Answer> ApiChecks::Bearer(const httplib::Request& request, BackendState& state,
-                                        const std::string& accountId) {
+std::optional<Answer> ApiChecks::Session(const httplib::Request& request, BackendState& state,
+                                         std::string& owner) {
     const TokenCheck check =
         state.store.Check(BearerToken(request), TokenKind::Access, state.clock.NowMilliseconds());
     switch (check.state) {
@@ -47,10 +47,22 @@ std::optional<Answer> ApiChecks::Bearer(const httplib::Request& request, Backend
         case TokenState::AlreadyUsed:
             return Answer::Error(401, "TOKEN_INVALID", "No valid access token");
     }
-    if (check.accountId != accountId) {
+    owner = check.accountId;
+    return std::nullopt;
+}
+
+std::optional<Answer> ApiChecks::SameAccount(const std::string& owner, const std::string& accountId) {
+    if (owner != accountId) {
         return Answer::Error(403, "ACCOUNT_MISMATCH", "The access token belongs to another account");
     }
     return std::nullopt;
+}
+
+std::optional<Answer> ApiChecks::Bearer(const httplib::Request& request, BackendState& state,
+                                        const std::string& accountId) {
+    std::string owner;
+    if (auto refusal = Session(request, state, owner)) return refusal;
+    return SameAccount(owner, accountId);
 }
 
 }  // namespace Backend

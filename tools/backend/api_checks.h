@@ -22,6 +22,11 @@ public:
     // "TOKEN_REVOKED", "TOKEN_EXPIRED", or 403 "ACCOUNT_MISMATCH". None when it is.
     static std::optional<Answer> Bearer(const httplib::Request& request, BackendState& state,
                                         const std::string& accountId);
+    // The same token check without an account to match: the token's account goes to `owner`.
+    static std::optional<Answer> Session(const httplib::Request& request, BackendState& state,
+                                         std::string& owner);
+    // The account match alone, for a call that checked the session before it read the account id.
+    static std::optional<Answer> SameAccount(const std::string& owner, const std::string& accountId);
 
     // The token after "Bearer ", empty when the header is missing or of another scheme.
     static std::string BearerToken(const httplib::Request& request);

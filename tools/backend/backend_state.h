@@ -1,16 +1,21 @@
 #pragma once
 
+#include "backend/field_cipher.h"
+#include "backend/progress_store.h"
 #include "backend/server_settings.h"
 #include "backend/settable_clock.h"
 #include "backend/store.h"
 
 namespace Backend {
 
-// What the routes share: the stored state, the clock tokens expire on and the run-time settings.
+// What the routes share: the stored state, the clock tokens and runs expire on, the run-time settings and
+// the field cipher.
 struct BackendState {
     Store& store;
     SettableClock& clock;
     ServerSettings& settings;
+    ProgressStore& progress;
+    const FieldCipher& cipher;
 };
 
 }  // namespace Backend

@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     app.add_option("--min-client-version", options.minClientVersion,
                    "older X-Client-Version values get 426 UPDATE_REQUIRED");
     app.add_option("--server-version", options.serverVersion, "the version the check-version call answers");
+    app.add_option("--min-win-seconds", options.minWinSeconds,
+                   "a WIN reported sooner after its run started gets 409 RUN_IN_PROGRESS")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--seed-account", accountSeeds, "NAME:KEY[:TOKENS], an account to create (repeatable)");
     app.add_option("--seed-code", codeSeeds, "CODE:NAME, a reusable login code (repeatable)");
     try {

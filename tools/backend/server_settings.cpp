@@ -32,4 +32,14 @@ void ServerSettings::SetServerVersion(double version) {
     serverVersion = version;
 }
 
+int ServerSettings::MinWinSeconds() const {
+    const std::lock_guard lock(mutex);
+    return minWinSeconds;
+}
+
+void ServerSettings::SetMinWinSeconds(int seconds) {
+    const std::lock_guard lock(mutex);
+    minWinSeconds = seconds;
+}
+
 }  // namespace Backend

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <string>
 
+#include "backend/progress_rules.h"
+
 namespace Backend {
 
 // What a test or the command line may change while the server runs. Thread-safe.
@@ -18,12 +20,16 @@ public:
     void SetMinClientVersion(std::string version);
     double ServerVersion() const;
     void SetServerVersion(double version);
+    // A WIN reported sooner after its run's start is answered 409 "RUN_IN_PROGRESS".
+    int MinWinSeconds() const;
+    void SetMinWinSeconds(int seconds);
 
 private:
     mutable std::mutex mutex;
     int expiresIn = kDefaultExpiresIn;
     std::string minClientVersion;
     double serverVersion = kDefaultServerVersion;
+    int minWinSeconds = ProgressRules::kDefaultMinWinSeconds;
 };
 
 }  // namespace Backend

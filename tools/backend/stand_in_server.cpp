@@ -11,13 +11,17 @@
 #include "backend/field_key.h"
 #include "backend/game_routes.h"
 #include "backend/legacy_login_routes.h"
+#include "backend/level_run_routes.h"
 #include "backend/private_files.h"
+#include "backend/progress_routes.h"
+#include "backend/progress_store.h"
 #include "backend/request_handler.h"
 #include "backend/request_script.h"
 #include "backend/server_settings.h"
 #include "backend/settable_clock.h"
 #include "backend/store.h"
 #include "backend/tls_material.h"
+#include "backend/upgrade_routes.h"
 
 namespace Backend {
 namespace {
@@ -44,15 +48,21 @@ struct StandInServer::Impl {
           tls((PrivateFiles::MakeFolder(dataFolder), TlsMaterial::LoadOrCreate(dataFolder))),
           fieldKey(FieldKey::LoadOrCreate(dataFolder)),
           store(dataFolder),
-          state{store, clock, settings},
+          cipher(fieldKey.Hex()),
+          progress(dataFolder),
+          state{store, clock, settings, progress, cipher},
           handler(routes, script, settings, std::move(options.log), stopping),
           server(tls.CertificateFile().c_str(), tls.PrivateKeyFile().c_str()) {
         settings.SetExpiresIn(options.expiresIn);
         settings.SetMinClientVersion(options.minClientVersion);
         settings.SetServerVersion(options.serverVersion);
+        settings.SetMinWinSeconds(options.minWinSeconds);
         AuthRoutes::Register(routes, state);
         GameRoutes::Register(routes, state);
         LegacyLoginRoutes::Register(routes, state);
+        ProgressRoutes::Register(routes, state);
+        LevelRunRoutes::Register(routes, state);
+        UpgradeRoutes::Register(routes, state);
         Listen(options.port);
     }
 
@@ -120,6 +130,8 @@ struct StandInServer::Impl {
     TlsMaterial tls;
     FieldKey fieldKey;
     Store store;
+    FieldCipher cipher;
+    ProgressStore progress;
     SettableClock clock;
     ServerSettings settings;
     BackendState state;
@@ -205,6 +217,22 @@ void StandInServer::SetMinClientVersion(std::string version) {
 
 void StandInServer::SetServerVersion(double version) {
     impl->settings.SetServerVersion(version);
+}
+
+void StandInServer::SetMinWinSeconds(int seconds) {
+    impl->settings.SetMinWinSeconds(seconds);
+}
+
+std::optional<ProgressRecord> StandInServer::Progress(const std::string& accountId) const {
+    return impl->progress.Transaction(
+        [&accountId](ProgressTables& tables) { return tables.Read(accountId); });
+}
+
+void StandInServer::SeedProgress(const ProgressRecord& record) {
+    impl->progress.Transaction([&record](ProgressTables& tables) {
+        tables.Write(record);
+        return true;
+    });
 }
 
 void StandInServer::AddRule(ScriptRule rule) {

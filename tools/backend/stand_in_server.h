@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "backend/progress_record.h"
+#include "backend/progress_rules.h"
 #include "backend/script_rule.h"
 
 namespace Backend {
@@ -20,6 +22,8 @@ struct StandInOptions {
     int expiresIn = 1800;
     std::string minClientVersion;  // empty: every version is accepted
     double serverVersion = 2.1;
+    // A WIN reported sooner after its run started is answered 409 "RUN_IN_PROGRESS".
+    int minWinSeconds = ProgressRules::kDefaultMinWinSeconds;
     // One line per request (method, path, status); none by default.
     std::function<void(const std::string&)> log;
 };
@@ -61,6 +65,12 @@ public:
     void SetExpiresIn(int seconds);
     void SetMinClientVersion(std::string version);
     void SetServerVersion(double version);
+    void SetMinWinSeconds(int seconds);
+
+    // The account's stored progress; none for a player who has saved nothing.
+    std::optional<ProgressRecord> Progress(const std::string& accountId) const;
+    // Stores the record as given (its accountId names the player): balances, levels, upgrade stages.
+    void SeedProgress(const ProgressRecord& record);
 
     void AddRule(ScriptRule rule);
     void ClearRules();
