@@ -134,4 +134,12 @@ std::string LogSafe::Body(std::string_view text) {
     return escaped + fmt::format("... (cut; the body has {} bytes)", text.size());
 }
 
+std::string LogSafe::Text(std::string_view text) {
+    std::string escaped = EscapeControls(text);
+    const std::size_t cut = CutPoint(escaped, kMaxTextCharacters);
+    if (cut == escaped.size()) return escaped;
+    escaped.resize(cut);
+    return escaped + "...";
+}
+
 }  // namespace Virelo

@@ -14,7 +14,12 @@ public:
     static constexpr std::size_t kMaxBodyCharacters = 512;
     static constexpr const char* kRedacted = "[redacted]";
 
+    static constexpr std::size_t kMaxTextCharacters = 128;
+
     static std::string Body(std::string_view text);
+    // A short text from outside (a user name) fit for a log line: control characters escaped and the
+    // result bounded, so a name cannot forge or flood log lines. Nothing is redacted.
+    static std::string Text(std::string_view text);
 };
 
 }  // namespace Virelo

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "account/log_safe/log_safe.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
 #include "framework/helpers/int_text.h"
@@ -74,7 +75,7 @@ void AutoLoginManager::SaveLoginData(const std::string& username, const std::str
                                      const std::string& accountId, const std::string& loginCode) {
     AutoLoginData data{username, secretKey, accountId, loginCode, NowTicks()};
     if (!Write(data)) return;
-    Engine::Debug::Log("[AutoLogin] Auto-login data saved for user: " + username);
+    Engine::Debug::Log("[AutoLogin] Auto-login data saved for user: " + LogSafe::Text(username));
 }
 
 std::optional<AutoLoginData> AutoLoginManager::LoadLoginData() {
@@ -120,7 +121,7 @@ void AutoLoginManager::TryAutoLogin(IAutoLoginClient& client) {
     }
     const std::optional<AutoLoginData> data = LoadLoginData();
     if (!data) return;
-    Engine::Debug::Log("[AutoLogin] Attempting auto-login for user: " + data->username);
+    Engine::Debug::Log("[AutoLogin] Attempting auto-login for user: " + LogSafe::Text(data->username));
     if (data->HasLoginCode()) {
         client.LoginWithCode(data->loginCode, true);
         return;

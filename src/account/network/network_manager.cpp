@@ -243,7 +243,7 @@ void NetworkManager::CompleteLogin(std::string accountId, std::string userName, 
     isLoggedIn_ = true;
     FetchPoints();
     Progress().LoadProgress(wasGuest);
-    Engine::Debug::Log(LoginTag(autoLogin) + " Successfully logged in as: " + userName_);
+    Engine::Debug::Log(LoginTag(autoLogin) + " Successfully logged in as: " + LogSafe::Text(userName_));
 }
 
 void NetworkManager::ReportLoginFailure(const std::string& text, bool autoLogin, bool definite) {

@@ -54,6 +54,14 @@ TEST_F(LoginTest, ACompletedLoginEndsTheGuestSessionThenRaisesItsEventsThenFetch
               (std::vector<std::string>{"succeeded:Login successful!", "points:3", "LoadProgress(keep)"}));
 }
 
+TEST_F(LoginTest, AUserNameFromTheServerCannotForgeLogLines) {
+    Http().Script("GET", PointsUrl("acc-1"), Silent());
+    manager->CompleteLogin("acc-1", "evil\n[Login] Successfully logged in as: admin", 0, false);
+    EXPECT_TRUE(
+        log().Contains("[Login] Successfully logged in as: evil\\n[Login] Successfully logged in as: admin"));
+    EXPECT_FALSE(log().Contains("\n[Login] Successfully logged in as: admin"));
+}
+
 TEST_F(LoginTest, AGuestSessionGetsAFreshRecordThenItsEventsAndLeavesTheSessionAlone) {
     AuthSession::SetTokens(kAccessToken, kRefreshToken, 1800, "acc-1");
     manager->CompleteLogin("acc-1", "player", 7, false);
