@@ -21,8 +21,12 @@ namespace Virelo {
 
 class NotchSaveArea {
 public:
-    // Pixels kept free at the bottom of the screen for a banner.
-    static constexpr float kBannerHeight = 90.0f;
+    // Height of the strip kept free at the bottom of the screen for a banner, in the root canvas's units
+    // (pixels of its 1080 x 1920 reference screen). The banner is drawn on a canvas scaled by the same rule,
+    // 84 of these units high, so the strip holds it just on every screen size; a strip of fixed screen
+    // pixels left a gap twice the banner's height on a small screen and let a large screen's banner
+    // cover the content. Without a root scaler a unit is a pixel.
+    static constexpr float kBannerStripHeight = 90.0f;
 
     std::vector<Engine::Ref<Engine::RectTransform>> safePanels;
     bool conformX = true;
@@ -45,9 +49,12 @@ public:
     static void Refresh(bool force);
     // Registers the panel once (a null one is ignored) and, with an instance, refreshes with force.
     static void RegisterPanel(Engine::RectTransform* panel);
-    // Fits every registered panel to this rectangle (pixels, origin bottom-left, y up).
+    // Fits every registered panel to this rectangle (pixels, origin bottom-left, y up), less the banner
+    // strip while a banner may show.
     static void ApplySafeArea(float x, float y, float width, float height);
     static const std::vector<Engine::Ref<Engine::RectTransform>>& RegisteredPanels();
+    // The banner strip's height in pixels on the current screen.
+    static float BannerStripPixels();
 
     static void ResetStatics();
 };
