@@ -22,10 +22,9 @@ namespace Virelo {
 class NotchSaveArea {
 public:
     // Height of the strip kept free at the bottom of the screen for a banner, in the root canvas's units
-    // (pixels of its 1080 x 1920 reference screen). The banner is drawn on a canvas scaled by the same rule,
-    // 84 of these units high, so the strip holds it just on every screen size; a strip of fixed screen
-    // pixels left a gap twice the banner's height on a small screen and let a large screen's banner
-    // cover the content. Without a root scaler a unit is a pixel.
+    // (pixels of the reference screen the pages are laid out on). The banner's canvas scales by the same
+    // rule, so the strip fits it on every screen size, where fixed screen pixels left a wide gap over it on
+    // a small screen and let it cover the content on a large one. Without a root scaler a unit is a pixel.
     static constexpr float kBannerStripHeight = 90.0f;
 
     std::vector<Engine::Ref<Engine::RectTransform>> safePanels;
