@@ -43,6 +43,16 @@ Page* MakePage(const char* name, GameObject* root) {
     return rect->gameObject()->AddComponent<Page>();
 }
 
+// The page's safe panel: a full-page rectangle, made after what must cover the whole screen (a dim cover, the
+// drag area), that holds the content and is fitted to the safe area once the page registers it.
+template <typename Page>
+GameObject* SafeArea(Page* page) {
+    RectTransform* rect = UiParts::Rect("Safe Area", page->gameObject());
+    rect->Stretch();
+    page->safeAreaRectTransform = Engine::Ref<RectTransform>(rect->gameObject(), rect);
+    return rect->gameObject();
+}
+
 UILevelNumberText* LevelCaption(GameObject* page, glm::vec2 position) {
     RectTransform* rect = UiParts::Placed("Level Number", page, kTop, position, {700.0f, 120.0f});
     UiParts::Label(rect, "LEVEL 1", 72);
@@ -92,7 +102,7 @@ Engine::Text* Title(GameObject* page, const std::string& text, float y) {
 
 void BuildMainMenu(GameObject* root) {
     auto* menu = MakePage<UIMainMenu>("Main Menu", root);
-    GameObject* page = menu->gameObject();
+    GameObject* page = SafeArea(menu);
     // The title and the caption under it hang from the same edge: hung from different ones, a screen taller
     // than the reference moved the caption up past the title.
     UiParts::Label(UiParts::Placed("Title", page, kTop, {0.0f, -430.0f}, {960.0f, 160.0f}), "KESTRUN",
@@ -108,8 +118,8 @@ void BuildMainMenu(GameObject* root) {
 
 void BuildGame(GameObject* root, bool debugKeysHint) {
     auto* game = MakePage<UIGame>("Game", root);
-    GameObject* page = game->gameObject();
-    game->inputHandler = DragArea(page);
+    game->inputHandler = DragArea(game->gameObject());
+    GameObject* page = SafeArea(game);
     // Under the two counters of the top right corner, clear of both whatever the level's number.
     game->levelNumberText = LevelCaption(page, {0.0f, -370.0f});
     CoinsPanel(page);
@@ -123,8 +133,8 @@ void BuildGame(GameObject* root, bool debugKeysHint) {
 
 void BuildComplete(GameObject* root) {
     auto* complete = MakePage<UIComplete>("Complete", root);
-    GameObject* page = complete->gameObject();
-    UiParts::Cover(page);
+    UiParts::Cover(complete->gameObject());
+    GameObject* page = SafeArea(complete);
     complete->levelCompleteLabel = Title(page, "LEVEL\nCOMPLETE", 300.0f);
     complete->noThanksButton = UiParts::SpriteButton("Continue Button", page, {0.0f, -400.0f}, kWideButton,
                                                      "CONTINUE", UiParts::kAccent);
@@ -132,8 +142,8 @@ void BuildComplete(GameObject* root) {
 
 void BuildGameOver(GameObject* root) {
     auto* gameOver = MakePage<UIGameOver>("Game Over", root);
-    GameObject* page = gameOver->gameObject();
-    UiParts::Cover(page);
+    UiParts::Cover(gameOver->gameObject());
+    GameObject* page = SafeArea(gameOver);
     Title(page, "LEVEL\nFAILED", 300.0f);
     gameOver->continueButton = UiParts::SpriteButton("Revive Button", page, {0.0f, -250.0f}, kWideButton,
                                                      "REVIVE", UiParts::kAccent);
@@ -143,8 +153,8 @@ void BuildGameOver(GameObject* root) {
 
 void BuildPauseMenu(GameObject* root) {
     auto* pause = MakePage<UIPauseMenu>("Pause Menu", root);
-    GameObject* page = pause->gameObject();
-    UiParts::Cover(page);
+    UiParts::Cover(pause->gameObject());
+    GameObject* page = SafeArea(pause);
     Title(page, "PAUSED", 300.0f);
     pause->resumeButton = UiParts::SpriteButton("Resume Button", page, {0.0f, -250.0f}, kWideButton, "RESUME",
                                                 UiParts::kAccent);

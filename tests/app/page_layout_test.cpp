@@ -1,6 +1,7 @@
 // The pages keep their order on every screen shape (tall, reference-shaped and wide): on the main menu the
 // game's title stands above the level caption, the two apart and both on the screen; on the in-game page
-// the level caption stays clear of the counters and the pause button.
+// the level caption stays clear of the counters and the pause button; the menu's content sits just above
+// the test banner, whatever the screen's scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,8 +15,11 @@
 #include "engine/ui/ui_system.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
+#include "monetization/ads/ad_dummy_handler.h"
+#include "monetization/ads/ads_manager.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
+#include "screens/widgets/reset_button_handler.h"
 #include "screens/widgets/ui_level_number_text.h"
 
 namespace Virelo {
@@ -42,9 +46,13 @@ void PrintTo(const Box& box, std::ostream* out) {
     *out << "[" << box.left << ", " << box.bottom << " .. " << box.right << ", " << box.top << "]";
 }
 
-Box BoxOf(Engine::Component& component) {
-    const auto corners = Engine::RectTransform::Of(component.transform())->GetWorldCorners();
+Box BoxOf(Engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
     return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+Box BoxOf(Engine::Component& component) {
+    return BoxOf(*Engine::RectTransform::Of(component.transform()));
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -95,18 +103,37 @@ TEST_P(PageLayoutTest, TheInGameCaptionStaysClearOfTheCountersAndThePauseButton)
     UIGame* game = UIController::FindPage<UIGame>();
     const Box caption = BoxOf(*game->levelNumberText);
     for (const char* name : {"Coins Panel", "Cash Panel", "Pause Button"}) {
-        Engine::Transform* control = game->transform()->Find(name);
+        Engine::Transform* control = game->safeAreaRectTransform->Find(name);
         ASSERT_NE(control, nullptr) << name;
-        const auto corners = Engine::RectTransform::Of(control)->GetWorldCorners();
-        const Box box{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+        const Box box = BoxOf(*Engine::RectTransform::Of(control));
         EXPECT_FALSE(Overlap(caption, box)) << name << " " << ::testing::PrintToString(box) << ", caption "
                                             << ::testing::PrintToString(caption);
     }
 }
 
+TEST_P(PageLayoutTest, TheMenuContentSitsJustAboveTheBanner) {
+    auto* handler = dynamic_cast<AdDummyHandler*>(AdsManager::GetHandler(AdProvider::Dummy));
+    ASSERT_NE(handler, nullptr);
+    Engine::RectTransform* bannerRect = handler->Controller()->bannerRect;
+    ASSERT_TRUE(bannerRect->gameObject()->activeInHierarchy());
+    const Box banner = BoxOf(*bannerRect);
+    // The banner is 84 units of its canvas high and the strip kept for it 90 of the pages' units, both
+    // scaled alike from the reference screen: the content starts 6 of those units above the banner.
+    const float unit = (banner.top - banner.bottom) / 84.0f;
+
+    UIMainMenu& menu = *UIController::FindPage<UIMainMenu>();
+    ASSERT_NE(menu.safeAreaRectTransform.Get(), nullptr);
+    const Box content = BoxOf(*menu.safeAreaRectTransform);
+    EXPECT_NEAR(content.bottom - banner.top, 6.0f * unit, 0.01f)
+        << "content " << ::testing::PrintToString(content) << ", banner " << ::testing::PrintToString(banner);
+    auto* reset = menu.gameObject()->GetComponentInChildren<ResetButtonHandler>();
+    ASSERT_NE(reset, nullptr);
+    EXPECT_FALSE(Overlap(BoxOf(*reset), banner)) << ::testing::PrintToString(BoxOf(*reset));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PageLayoutTest,
                          ::testing::Values(Screen{1080, 2400}, Screen{1080, 1920}, Screen{540, 960},
-                                           Screen{1280, 720}),
+                                           Screen{1280, 720}, Screen{1440, 3200}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" +
                                     std::to_string(info.param.height);

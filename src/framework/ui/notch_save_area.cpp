@@ -4,12 +4,15 @@
 #include <cmath>
 #include <optional>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/startup_stages.h"
 #include "engine/platform/platform_services.h"
+#include "engine/ui/canvas_scaler.h"
 #include "framework/ui/safe_area_hooks.h"
+#include "framework/ui/ui_controller.h"
 
 namespace Virelo {
 namespace {
@@ -112,8 +115,9 @@ void NotchSaveArea::ApplySafeArea(float x, float y, float width, float height) {
         height = screenHeight;
     }
     if (SafeAreaHooks::Installed().BannerShown()) {
-        height -= kBannerHeight;
-        y += kBannerHeight;
+        const float strip = BannerStripPixels();
+        height -= strip;
+        y += strip;
     }
     if (screenWidth <= 0.0f || screenHeight <= 0.0f) return;
     const glm::vec2 anchorMin(x / screenWidth, y / screenHeight);
@@ -128,6 +132,14 @@ void NotchSaveArea::ApplySafeArea(float x, float y, float width, float height) {
 
 const std::vector<Engine::Ref<Engine::RectTransform>>& NotchSaveArea::RegisteredPanels() {
     return State().panels;
+}
+
+float NotchSaveArea::BannerStripPixels() {
+    const Engine::CanvasScaler* scaler = UIController::Scaler();
+    if (scaler == nullptr) return kBannerStripHeight;
+    const Engine::IScreen& screen = Engine::PlatformServices::Screen();
+    const glm::vec2 size(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+    return kBannerStripHeight * scaler->ScaleFor(size);
 }
 
 void NotchSaveArea::ResetStatics() {

@@ -21,8 +21,11 @@ namespace Virelo {
 
 class NotchSaveArea {
 public:
-    // Pixels kept free at the bottom of the screen for a banner.
-    static constexpr float kBannerHeight = 90.0f;
+    // Height of the strip kept free at the bottom of the screen for a banner, in the root canvas's units
+    // (pixels of the reference screen the pages are laid out on). The banner's canvas scales by the same
+    // rule, so the strip fits it on every screen size, where fixed screen pixels left a wide gap over it on
+    // a small screen and let it cover the content on a large one. Without a root scaler a unit is a pixel.
+    static constexpr float kBannerStripHeight = 90.0f;
 
     std::vector<Engine::Ref<Engine::RectTransform>> safePanels;
     bool conformX = true;
@@ -45,9 +48,12 @@ public:
     static void Refresh(bool force);
     // Registers the panel once (a null one is ignored) and, with an instance, refreshes with force.
     static void RegisterPanel(Engine::RectTransform* panel);
-    // Fits every registered panel to this rectangle (pixels, origin bottom-left, y up).
+    // Fits every registered panel to this rectangle (pixels, origin bottom-left, y up), less the banner
+    // strip while a banner may show.
     static void ApplySafeArea(float x, float y, float width, float height);
     static const std::vector<Engine::Ref<Engine::RectTransform>>& RegisteredPanels();
+    // The banner strip's height in pixels on the current screen.
+    static float BannerStripPixels();
 
     static void ResetStatics();
 };

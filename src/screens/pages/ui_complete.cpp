@@ -4,6 +4,7 @@
 
 #include "engine/log/check.h"
 #include "engine/log/debug.h"
+#include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/base_level_controller.h"
 #include "gameplay/flow/game_account.h"
@@ -19,6 +20,7 @@ void UIComplete::Init() {
     backgroundFade_.emplace(static_cast<Engine::Component*>(this));
     if (Engine::Button* button = noThanksButton.Get())
         button->onClick.AddListener([this] { NoThanksButton(); });
+    NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
 }
 
 void UIComplete::RunShowAnimation() {

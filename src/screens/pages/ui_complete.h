@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/ui/ui_fade_animation.h"
 #include "framework/ui/ui_page.h"
@@ -18,6 +19,8 @@ public:
     static constexpr float kShowDuration = 0.3f;
     static constexpr float kHideDuration = 0.25f;
 
+    // Holds the page's content; fitted to the screen's safe area, above the banner strip.
+    Engine::Ref<Engine::RectTransform> safeAreaRectTransform;
     Engine::Ref<Engine::Text> levelCompleteLabel;  // optional
     Engine::Ref<Engine::Button> noThanksButton;
 

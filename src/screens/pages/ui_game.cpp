@@ -1,6 +1,7 @@
 #include "screens/pages/ui_game.h"
 
 #include "engine/log/check.h"
+#include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "screens/widgets/sounding_button.h"
@@ -10,6 +11,7 @@ namespace Virelo {
 void UIGame::Init() {
     fade_.emplace(static_cast<Engine::Component*>(this));
     BindSoundingButton(pauseButton.Get(), [] { GameController::PauseGame(); });
+    NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
 }
 
 void UIGame::RunShowAnimation() {

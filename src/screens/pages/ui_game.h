@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_fade_animation.h"
 #include "framework/ui/ui_page.h"
 #include "gameplay/movement/input_handler.h"
@@ -18,6 +19,8 @@ class UIGame : public UIPage {
 public:
     static constexpr float kFadeDuration = 0.3f;
 
+    // Holds the page's content; fitted to the screen's safe area, above the banner strip.
+    Engine::Ref<Engine::RectTransform> safeAreaRectTransform;
     Engine::Ref<UILevelNumberText> levelNumberText;  // optional
     Engine::Ref<Engine::Button> pauseButton;         // optional
     // On a full-screen target under the controls; the movement manager listens to its drags.

@@ -1,6 +1,7 @@
 #include "screens/pages/ui_game_over.h"
 
 #include "engine/log/check.h"
+#include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "screens/widgets/sounding_button.h"
@@ -13,6 +14,7 @@ void UIGameOver::Init() {
     BindSoundingButton(noThanksButton.Get(), [] {
         UIController::ClosePage<UIGameOver>([] { GameController::ReturnToMainMenu(); });
     });
+    NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
 }
 
 void UIGameOver::RunShowAnimation() {

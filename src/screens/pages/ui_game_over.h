@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_fade_animation.h"
 #include "framework/ui/ui_page.h"
 
@@ -16,6 +17,8 @@ class UIGameOver : public UIPage {
 public:
     static constexpr float kFadeDuration = 0.3f;
 
+    // Holds the page's content; fitted to the screen's safe area, above the banner strip.
+    Engine::Ref<Engine::RectTransform> safeAreaRectTransform;
     Engine::Ref<Engine::Button> continueButton;
     Engine::Ref<Engine::Button> noThanksButton;
 

@@ -1,5 +1,6 @@
 #include "screens/pages/ui_main_menu.h"
 
+#include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "screens/widgets/sounding_button.h"
@@ -10,6 +11,7 @@ void UIMainMenu::Init() {
     BindSoundingButton(playButton.Get(), [] { GameController::StartLevel(); });
     if (Engine::Button* play = playButton.Get()) playPop_.emplace(play->gameObject());
     if (Engine::GameObject* coins = coinsLabel.Get()) coinsPop_.emplace(coins);
+    NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
 }
 
 void UIMainMenu::RunShowAnimation() {

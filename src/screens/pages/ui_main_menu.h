@@ -6,6 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_page.h"
 #include "framework/ui/ui_scale_animation.h"
 
@@ -17,6 +18,8 @@ public:
     static constexpr float kPopMultiplier = 1.1f;
     static constexpr float kPopDuration = 0.5f;
 
+    // Holds the page's content; fitted to the screen's safe area, above the banner strip.
+    Engine::Ref<Engine::RectTransform> safeAreaRectTransform;
     Engine::Ref<Engine::Button> playButton;
     Engine::Ref<Engine::GameObject> coinsLabel;  // popped in on every showing; optional
 

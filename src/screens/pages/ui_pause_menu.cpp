@@ -1,6 +1,7 @@
 #include "screens/pages/ui_pause_menu.h"
 
 #include "engine/input/input.h"
+#include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "screens/widgets/sounding_button.h"
@@ -30,6 +31,10 @@ void UIPauseMenu::Quit() {
         GameController::ResumeGame();
         GameController::ReturnToMainMenu();
     });
+}
+
+void UIPauseMenu::OnEnable() {
+    NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
 }
 
 void UIPauseMenu::Update() {

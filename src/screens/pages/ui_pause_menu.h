@@ -1,10 +1,11 @@
 // The page over a paused run, with resume and quit. The run is paused at time scale 0, so the page shows
 // and hides at once: a hide that waited on scaled time would never end, and the game would stay paused.
-// Escape or P pauses a run and resumes a paused one.
+// Escape or P pauses a run and resumes a paused one. Its safe panel registers whenever the page is enabled.
 #pragma once
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_page.h"
 
 namespace Virelo {
@@ -12,6 +13,8 @@ namespace Virelo {
 class UIPauseMenu : public UIPage {
     ENGINE_COMPONENT(UIPauseMenu, "Virelo.UIPauseMenu")
 public:
+    // Holds the page's content; fitted to the screen's safe area, above the banner strip.
+    Engine::Ref<Engine::RectTransform> safeAreaRectTransform;
     Engine::Ref<Engine::Button> resumeButton;
     Engine::Ref<Engine::Button> quitButton;
 
@@ -23,6 +26,8 @@ public:
     static void Quit();
 
     void Update() override;
+    // Registers the safe panel again, so the page takes any screen change made since it was last enabled.
+    void OnEnable() override;
 };
 
 }  // namespace Virelo

@@ -11,10 +11,12 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/safe_area_hooks.h"
 #include "framework/ui/ui_controller.h"
+#include "framework/ui/ui_utils.h"
 #include "support/test_world.h"
 
 namespace FrameworkTest {
@@ -83,6 +85,39 @@ TEST_F(NotchSaveAreaTest, PanelsFitTheSafeAreaAndKeepTheBannerStripOnlyWhileABan
         ForceBanner(c.bannerType, c.forced);
         NotchSaveArea::Refresh(true);
         ExpectAnchors(panel_, {0.0f, c.bottom}, {1.0f, 2300.0f / 2400.0f});
+    }
+}
+
+// The strip is measured in the root canvas's units, as the banner it keeps room for is: on the reference
+// width a unit is a pixel, a half-sized phone halves it, and without a root scaler it is a pixel.
+TEST_F(NotchSaveAreaTest, TheBannerStripFollowsTheRootCanvasScale) {
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        bool rootScaler;
+        float strip;
+    };
+    const Case cases[] = {
+        {"reference width, taller", 1080, 2400, true, 90.0f},
+        {"half-sized phone", 540, 960, true, 45.0f},
+        {"double-sized phone", 2160, 3840, true, 180.0f},
+        {"wide screen follows the height", 1280, 720, true, 90.0f * 720.0f / 1920.0f},
+        {"no root scaler", 540, 960, false, 90.0f},
+    };
+    GameObject* root = GameObject::CreateWithTransform<RectTransform>("Root Canvas", nullptr);
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->scaleMode = Engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080.0f, 1920.0f};
+    ForceBanner(true, true);
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tw().platform().screen->SetSize(c.width, c.height);
+        Virelo::UIUtils::ApplyScalerMatch(*scaler);
+        Virelo::UIController::SetScaler(c.rootScaler ? scaler : nullptr);
+        NotchSaveArea::Refresh(true);
+        ExpectAnchors(panel_, {0.0f, c.strip / static_cast<float>(c.height)}, {1.0f, 1.0f});
     }
 }
 
