@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "drawn_game_test.h"
 #include "engine/platform/fake_platform.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/platform_services.h"
@@ -17,7 +18,6 @@
 #include "engine/render/sdl_video.h"
 #include "engine/ui/ui_system.h"
 #include "framework/ui/ui_controller.h"
-#include "game_start_test.h"
 #include "monetization/ads/ad_dummy_handler.h"
 #include "monetization/ads/ads_manager.h"
 #include "screens/pages/ui_main_menu.h"
@@ -28,24 +28,9 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-class AdOverlayDrawingTest : public GameStartTest {
+class AdOverlayDrawingTest : public DrawnGameTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        video_ = Engine::SdlVideo::Start(Engine::SdlVideo::Driver::Offscreen, &error);
-        ASSERT_NE(video_, nullptr) << error;
-        tw().platform().screen->SetSize(kWidth, kHeight);
-        auto backend = Engine::SdlRenderBackend::Offscreen({kWidth, kHeight}, KESTRUN_SPRITES_DIR);
-        ASSERT_NE(backend, nullptr);
-        backend_ = backend.get();
-        Engine::Graphics::Install(std::move(backend));
-        Engine::UiSystem::InstallUiPass();
-        StartTheGame();
-        if (HasFatalFailure()) return;
-        StepSeconds(3.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
-    }
-    void TearDown() override { Engine::Graphics::Reset(); }
+    void SetUp() override { StartDrawnAtTheMenu(kWidth, kHeight); }
 
     // Close to the colour, as drawn in 8 bits (rows from the top).
     bool Shows(int x, int yFromTop, Engine::Color colour) const {
@@ -56,9 +41,6 @@ protected:
                 return false;
         return true;
     }
-
-    std::unique_ptr<Engine::SdlVideo> video_;
-    Engine::SdlRenderBackend* backend_ = nullptr;
 };
 
 TEST_F(AdOverlayDrawingTest, TheBannerLinesTheBottomAndTheRewardedVideoCoversTheMenu) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_game_test.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/fake_screen.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "framework/ui/ui_controller.h"
-#include "game_start_test.h"
 #include "gameplay/flow/game_controller.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
@@ -78,27 +78,14 @@ void PrintTo(const PageCase& page, std::ostream* out) {
     *out << page.name;
 }
 
-class PageContrastTest : public GameStartTest, public ::testing::WithParamInterface<PageCase> {
+class PageContrastTest : public DrawnGameTest, public ::testing::WithParamInterface<PageCase> {
 protected:
     void SetUp() override {
-        std::string error;
-        video_ = Engine::SdlVideo::Start(Engine::SdlVideo::Driver::Offscreen, &error);
-        ASSERT_NE(video_, nullptr) << error;
-        tw().platform().screen->SetSize(kWidth, kHeight);
-        auto backend = Engine::SdlRenderBackend::Offscreen({kWidth, kHeight}, KESTRUN_SPRITES_DIR);
-        ASSERT_NE(backend, nullptr);
-        backend_ = backend.get();
-        Engine::Graphics::Install(std::move(backend));
-        Engine::UiSystem::InstallUiPass();
         // Game over and complete are reached with the debug keys, whose hint row is checked too.
         GameWorldOptions options;
         options.debugKeys = true;
-        StartTheGame(options);
-        if (HasFatalFailure()) return;
-        StepSeconds(3.0);  // the loading screen has gone
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+        StartDrawnAtTheMenu(kWidth, kHeight, options);
     }
-    void TearDown() override { Engine::Graphics::Reset(); }  // SDL's objects go before SDL
 
     void Play() {
         Tap(*UIController::FindPage<UIMainMenu>()->playButton);
@@ -190,10 +177,6 @@ protected:
         const bool large = pixels >= kLargeTextPixels || (text.bold() && pixels >= kLargeBoldTextPixels);
         return large ? 3.0 : 4.5;
     }
-
-private:
-    std::unique_ptr<Engine::SdlVideo> video_;
-    Engine::SdlRenderBackend* backend_ = nullptr;
 };
 
 TEST_P(PageContrastTest, EveryVisibleTextStandsOutFromWhatIsDrawnUnderIt) {

@@ -15,6 +15,7 @@
 #include "gameplay/flow/game_controller.h"
 #include "monetization/ads/ad_dummy_handler.h"
 #include "monetization/ads/ads_manager.h"
+#include "screen_box.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -24,31 +25,6 @@
 
 namespace Virelo {
 namespace {
-
-// Screen pixels, y up.
-struct Box {
-    float left;
-    float bottom;
-    float right;
-    float top;
-};
-
-void PrintTo(const Box& box, std::ostream* out) {
-    *out << "[" << box.left << ", " << box.bottom << " .. " << box.right << ", " << box.top << "]";
-}
-
-Box BoxOf(Engine::RectTransform& rect) {
-    const auto corners = rect.GetWorldCorners();
-    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-}
-
-Box BoxOf(Engine::Component& component) {
-    return BoxOf(*Engine::RectTransform::Of(component.transform()));
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
 
 class SafeAreaPagesTest : public GameStartTest {
 protected:
