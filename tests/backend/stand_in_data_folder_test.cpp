@@ -181,5 +181,62 @@ TEST_F(StandInDataFolderTest, AFieldKeyMayEndWithoutANewlineOrInCapitals) {
     EXPECT_EQ(server.FieldKeyHex(), std::string(64, 'a'));
 }
 
+TEST_F(StandInDataFolderTest, TheShopsLedgerBalancesAndStoredAnswersSurviveARestart) {
+    constexpr const char* kPurchaseKey = "0f8e4c1a-2b3d-4e5f-8a9b-0c1d2e3f4a5b";
+    constexpr const char* kClaimKey = "1f8e4c1a-2b3d-4e5f-8a9b-0c1d2e3f4a5b";
+    constexpr const char* kLaterClaimKey = "2f8e4c1a-2b3d-4e5f-8a9b-0c1d2e3f4a5b";
+    std::string accountId, access, purchaseAnswer;
+    const auto post = [&](const StandInServer& server, HttpsCall& client, const std::string& path,
+                          const std::vector<std::pair<std::string, std::string>>& fields, const char* key) {
+        nlohmann::ordered_json body;
+        for (const auto& [name, plain] : fields)
+            body[name] = FieldSeal::Seal(server.FieldKeyHex(), plain);
+        auto headers = HttpsCall::ApiHeadersWithBearer(access);
+        headers.push_back(std::string("Idempotency-Key: ") + key);
+        return client.Post(server.BaseUrl() + path, body.dump(), headers);
+    };
+    const auto buy = [&](const StandInServer& server, HttpsCall& client) {
+        return post(server, client, "/api/v2/shooter/purchaseToken",
+                    {{"accountId", accountId}, {"productKey", "GoldSmall"}, {"mirtPrice", "100"}},
+                    kPurchaseKey);
+    };
+    const auto claim = [&](const StandInServer& server, HttpsCall& client, const char* key) {
+        return post(server, client, "/api/v2/shooter/claimMirtTokens",
+                    {{"accountId", accountId}, {"claimCash", "1000"}}, key);
+    };
+    {
+        StandInServer first(Options());
+        accountId = first.SeedAccount("player", 1234, 500);
+        ProgressRecord record;
+        record.accountId = accountId;
+        record.recordId = "0123456789abcdef01234567";
+        record.earnedCash = 3000;
+        record.currentLevel = 20;
+        first.SeedProgress(record);
+        HttpsCall client(first.CaFile());
+        const HttpsAnswer login = client.Post(
+            first.BaseUrl() + "/api/v2/shooter/auth/login",
+            R"({"userName":"player","androidKey":"1234","password":"1234","game":"Kestrun"})", kApiHeaders);
+        access = json::parse(login.body)["accessToken"];
+        const HttpsAnswer bought = buy(first, client);
+        ASSERT_EQ(bought.status, 200) << bought.body;
+        purchaseAnswer = bought.body;
+        ASSERT_EQ(claim(first, client, kClaimKey).status, 200);
+    }
+    StandInServer second(Options());
+    HttpsCall client(second.CaFile());
+    EXPECT_EQ(second.TokenAmount(accountId), 500 - 100 + 720);
+    EXPECT_EQ(second.Progress(accountId)->purchasedCash, 150);
+    EXPECT_EQ(second.Progress(accountId)->earnedCash, 2000);
+    const auto ledger = second.Ledger(accountId);
+    ASSERT_EQ(ledger.size(), 2u);
+    EXPECT_EQ(ledger[0].kind, "purchase");
+    EXPECT_EQ(ledger[1].kind, "claim");
+    EXPECT_EQ(buy(second, client).body, purchaseAnswer);
+    EXPECT_EQ(second.TokenAmount(accountId), 500 - 100 + 720);
+    // The cooldown is read from the stored ledger.
+    EXPECT_EQ(json::parse(claim(second, client, kLaterClaimKey).body)["status"], "COOLDOWN_ACTIVE");
+}
+
 }  // namespace
 }  // namespace Backend

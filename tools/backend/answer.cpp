@@ -10,6 +10,15 @@ Answer Answer::Error(int status, const std::string& code, const std::string& mes
     return answer;
 }
 
+Answer Answer::Refusal(int status, const std::string& code, const std::string& message) {
+    Answer answer;
+    answer.status = status;
+    answer.body["success"] = false;
+    answer.body["code"] = code;
+    answer.body["message"] = message;
+    return answer;
+}
+
 std::optional<nlohmann::json> JsonBody::Object(const std::string& body) {
     nlohmann::json parsed = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) return std::nullopt;

@@ -15,6 +15,8 @@ struct Answer {
 
     // `{code, message}`, the error body of the /api calls.
     static Answer Error(int status, const std::string& code, const std::string& message);
+    // `{success: false, code, message}`, a refusal of a call whose answers carry `success`.
+    static Answer Refusal(int status, const std::string& code, const std::string& message);
 };
 
 // Reading a JSON request body: an object, or none for anything else (empty, not JSON, an array).

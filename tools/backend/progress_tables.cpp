@@ -34,6 +34,7 @@ CREATE TABLE IF NOT EXISTS level_runs (
     state TEXT NOT NULL
 );
 CREATE INDEX IF NOT EXISTS level_runs_by_account ON level_runs (account_id, state);
+-- Named for its first user; every idempotent call's answers are kept here.
 CREATE TABLE IF NOT EXISTS upgrade_answers (
     account_id TEXT NOT NULL,
     idempotency_key TEXT NOT NULL,
@@ -51,10 +52,11 @@ constexpr const char* kRecordColumns =
 
 }  // namespace
 
-ProgressTables::ProgressTables(SqliteDatabase& database) : database(database) {}
+ProgressTables::ProgressTables(SqliteDatabase& database) : database(database), shop(database) {}
 
 void ProgressTables::CreateSchema(SqliteDatabase& database) {
     database.Execute(kSchema);
+    ShopLedger::CreateSchema(database);
 }
 
 std::optional<ProgressRecord> ProgressTables::Read(const std::string& accountId) {
@@ -154,8 +156,8 @@ void ProgressTables::DropOpenRuns(const std::string& accountId) {
     update.Bind(1, accountId).Step();
 }
 
-std::optional<StoredAnswer> ProgressTables::UpgradeAnswer(const std::string& accountId,
-                                                          const std::string& key) {
+std::optional<StoredAnswer> ProgressTables::IdempotentAnswer(const std::string& accountId,
+                                                             const std::string& key) {
     SqliteStatement select(database,
                            "SELECT type, status, body FROM upgrade_answers "
                            "WHERE account_id = ?1 AND idempotency_key = ?2");
@@ -164,8 +166,8 @@ std::optional<StoredAnswer> ProgressTables::UpgradeAnswer(const std::string& acc
     return StoredAnswer{select.Text(0), static_cast<int>(select.Integer(1)), select.Text(2)};
 }
 
-void ProgressTables::StoreUpgradeAnswer(const std::string& accountId, const std::string& key,
-                                        const StoredAnswer& answer) {
+void ProgressTables::StoreIdempotentAnswer(const std::string& accountId, const std::string& key,
+                                           const StoredAnswer& answer) {
     SqliteStatement insert(database,
                            "INSERT INTO upgrade_answers (account_id, idempotency_key, type, status, body) "
                            "VALUES (?1, ?2, ?3, ?4, ?5)");

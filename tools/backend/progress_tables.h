@@ -6,19 +6,22 @@
 #include <vector>
 
 #include "backend/progress_record.h"
+#include "backend/shop_ledger.h"
 #include "backend/sqlite_database.h"
 
 namespace Backend {
 
-// A stored upgrade answer, replayed for a repeated Idempotency-Key.
+// A stored answer of an idempotent call (an upgrade or a token-shop call), replayed for a repeated
+// Idempotency-Key. `type` names the request it answered, so a key reused for another one is told apart.
 struct StoredAnswer {
     std::string type;
     int status = 200;
     std::string body;
 };
 
-// The progress tables of backend.sqlite3 (progress records, level runs, upgrade answers by idempotency
-// key), one statement per call. Callers hold ProgressStore's transaction around a whole request.
+// The progress tables of backend.sqlite3 (progress records, level runs, the idempotent calls' answers by
+// key, and the token shop's through Shop()), one statement per call. Callers hold ProgressStore's transaction
+// around a whole request.
 class ProgressTables {
 public:
     explicit ProgressTables(SqliteDatabase& database);
@@ -34,11 +37,15 @@ public:
     std::int64_t ChargeExpiredRuns(const std::string& accountId, std::int64_t now);
     void DropOpenRuns(const std::string& accountId);
 
-    std::optional<StoredAnswer> UpgradeAnswer(const std::string& accountId, const std::string& key);
-    void StoreUpgradeAnswer(const std::string& accountId, const std::string& key, const StoredAnswer& answer);
+    std::optional<StoredAnswer> IdempotentAnswer(const std::string& accountId, const std::string& key);
+    void StoreIdempotentAnswer(const std::string& accountId, const std::string& key,
+                               const StoredAnswer& answer);
+
+    ShopLedger& Shop() { return shop; }
 
 private:
     SqliteDatabase& database;
+    ShopLedger shop;
 };
 
 }  // namespace Backend

@@ -50,6 +50,7 @@ void RequestHandler::Handle(const httplib::Request& request, httplib::Response& 
     const std::optional<ScriptRule> rule = script.Record(Recorded(request));
     if (rule && rule->delayMs > 0) Wait(rule->delayMs);
     if (rule && rule->reset) {
+        if (rule->afterWork) NormalAnswer(request);
         // The headers promise a body that never comes: the provider fails, httplib closes the connection
         // and the client sees the transfer cut short.
         response.status = 200;

@@ -29,6 +29,12 @@ ScriptRule ScriptRule::Reset(std::string method, std::string path) {
     return rule;
 }
 
+ScriptRule ScriptRule::LoseAnswer(std::string method, std::string path) {
+    ScriptRule rule = Reset(std::move(method), std::move(path));
+    rule.afterWork = true;
+    return rule;
+}
+
 ScriptRule ScriptRule::Edit(std::string method, std::string path, std::vector<std::string> removeKeys,
                             nlohmann::json extraKeys) {
     ScriptRule rule;

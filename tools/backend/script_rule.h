@@ -13,7 +13,8 @@ namespace Backend {
 // counted from when the rule was added). The first rule that applies to a request wins.
 //
 // What it does, in this order: wait `delayMs`; then either close the connection after the headers
-// (`reset`: the client sees a transport error), or answer `status` and `body` in place of the normal
+// (`reset`: the client sees a transport error; with `afterWork` the request is served first, so its
+// effects stand and only the answer is lost), or answer `status` and `body` in place of the normal
 // answer, or give the normal answer with `removeKeys` taken out ("data.tokenAmount" reaches into an
 // object) and the members of `extraKeys` added at the top level.
 struct ScriptRule {
@@ -23,6 +24,7 @@ struct ScriptRule {
 
     int delayMs = 0;
     bool reset = false;
+    bool afterWork = false;
     std::optional<int> status;
     std::string body;
     std::vector<std::string> removeKeys;
@@ -31,6 +33,8 @@ struct ScriptRule {
     static ScriptRule Reply(std::string method, std::string path, int status, std::string body);
     static ScriptRule Delay(std::string method, std::string path, int delayMs);
     static ScriptRule Reset(std::string method, std::string path);
+    // Served normally (a purchase charged, its answer stored), then the connection is cut: a lost answer.
+    static ScriptRule LoseAnswer(std::string method, std::string path);
     static ScriptRule Edit(std::string method, std::string path, std::vector<std::string> removeKeys,
                            nlohmann::json extraKeys = nlohmann::json::object());
     // Only the nth matching request (1-based).

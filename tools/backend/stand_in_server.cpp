@@ -19,6 +19,7 @@
 #include "backend/request_script.h"
 #include "backend/server_settings.h"
 #include "backend/settable_clock.h"
+#include "backend/shop_routes.h"
 #include "backend/store.h"
 #include "backend/tls_material.h"
 #include "backend/upgrade_routes.h"
@@ -50,7 +51,7 @@ struct StandInServer::Impl {
           store(dataFolder),
           cipher(fieldKey.Hex()),
           progress(dataFolder),
-          state{store, clock, settings, progress, cipher},
+          state{store, clock, settings, progress, cipher, catalog},
           handler(routes, script, settings, std::move(options.log), stopping),
           server(tls.CertificateFile().c_str(), tls.PrivateKeyFile().c_str()) {
         settings.SetExpiresIn(options.expiresIn);
@@ -63,6 +64,7 @@ struct StandInServer::Impl {
         ProgressRoutes::Register(routes, state);
         LevelRunRoutes::Register(routes, state);
         UpgradeRoutes::Register(routes, state);
+        ShopRoutes::Register(routes, state);
         Listen(options.port);
     }
 
@@ -134,6 +136,7 @@ struct StandInServer::Impl {
     ProgressStore progress;
     SettableClock clock;
     ServerSettings settings;
+    ShopCatalog catalog;
     BackendState state;
     RouteTable routes;
     RequestScript script;
@@ -233,6 +236,19 @@ void StandInServer::SeedProgress(const ProgressRecord& record) {
         tables.Write(record);
         return true;
     });
+}
+
+bool StandInServer::SetShopPrice(const std::string& productKey, std::int64_t price) {
+    return impl->catalog.SetPrice(productKey, price);
+}
+
+std::string StandInServer::CatalogVersion() const {
+    return impl->catalog.Current().version;
+}
+
+std::vector<LedgerEntry> StandInServer::Ledger(const std::string& accountId) const {
+    return impl->progress.Transaction(
+        [&accountId](ProgressTables& tables) { return tables.Shop().Entries(accountId); });
 }
 
 void StandInServer::AddRule(ScriptRule rule) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/ledger_entry.h"
 #include "backend/progress_record.h"
 #include "backend/progress_rules.h"
 #include "backend/script_rule.h"
@@ -71,6 +72,13 @@ public:
     std::optional<ProgressRecord> Progress(const std::string& accountId) const;
     // Stores the record as given (its accountId names the player): balances, levels, upgrade stages.
     void SeedProgress(const ProgressRecord& record);
+
+    // The token shop: a new price (1 or more) for a product moves the catalog's version on; false for a
+    // key that is no product or a price below 1. The ledger lists what the account's purchases, redeems
+    // and transfers moved, oldest first.
+    bool SetShopPrice(const std::string& productKey, std::int64_t price);
+    std::string CatalogVersion() const;
+    std::vector<LedgerEntry> Ledger(const std::string& accountId) const;
 
     void AddRule(ScriptRule rule);
     void ClearRules();

@@ -1,5 +1,6 @@
 #include "backend/upgrade_purchase.h"
 
+#include "backend/idempotent_call.h"
 #include "backend/progress_json.h"
 #include "backend/progress_rules.h"
 
@@ -69,19 +70,10 @@ Answer Decide(ProgressTables& tables, const std::string& accountId, const std::s
 Answer UpgradePurchase::Buy(ProgressTables& tables, const std::string& accountId, const std::string& type,
                             std::optional<std::int64_t> fromLevel, const std::string& idempotencyKey,
                             std::int64_t now) {
-    if (const auto stored = tables.UpgradeAnswer(accountId, idempotencyKey)) {
-        if (stored->type != type) {
-            return Refusal(422, "IDEMPOTENCY_KEY_REUSED", "This Idempotency-Key was used for another upgrade",
-                           type);
-        }
-        Answer replay;
-        replay.status = stored->status;
-        replay.body = nlohmann::ordered_json::parse(stored->body);
-        return replay;
-    }
-    Answer answer = Decide(tables, accountId, type, fromLevel, now);
-    tables.StoreUpgradeAnswer(accountId, idempotencyKey, {type, answer.status, answer.body.dump()});
-    return answer;
+    const Answer reused =
+        Refusal(422, "IDEMPOTENCY_KEY_REUSED", "This Idempotency-Key was used for another upgrade", type);
+    return IdempotentCall::Run(tables, accountId, idempotencyKey, type, reused,
+                               [&] { return Decide(tables, accountId, type, fromLevel, now); });
 }
 
 }  // namespace Backend

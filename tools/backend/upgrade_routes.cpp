@@ -1,21 +1,11 @@
 #include "backend/upgrade_routes.h"
 
 #include "backend/api_checks.h"
+#include "backend/idempotent_call.h"
 #include "backend/upgrade_purchase.h"
 
 namespace Backend {
 namespace {
-
-bool IsUuid(const std::string& text) {
-    if (text.size() != 36) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (dash ? c != '-' : !hex) return false;
-    }
-    return true;
-}
 
 Answer BadBody(const std::string& what) {
     return Answer::Error(400, "BAD_REQUEST", what);
@@ -25,7 +15,8 @@ Answer Upgrade(BackendState& state, const httplib::Request& request) {
     std::string owner;
     if (auto refusal = ApiChecks::Session(request, state, owner)) return *refusal;
     const std::string idempotencyKey = request.get_header_value("Idempotency-Key");
-    if (!IsUuid(idempotencyKey)) return BadBody("Idempotency-Key must be a UUID of 36 characters");
+    if (!IdempotentCall::IsKey(idempotencyKey))
+        return BadBody("Idempotency-Key must be a UUID of 36 characters");
 
     const auto keys = JsonBody::KeysAsSent(request.body);
     const std::vector<std::string> withLevel = {"type", "fromLevel", "accountId"};
