@@ -100,7 +100,9 @@ void OnRunAnswered(const RunAttempt& asked, const Engine::HttpRequest& answer) {
         return;
     }
     Engine::Debug::LogWarning("[LevelRuns] startLevel refused: " + LogSafe::Body(answer.ResponseBody()));
-    if (response && response->code == "LEVEL_LOCKED") ServerProgress::Reload();
+    const std::string code =
+        response ? response->code : AuthSession::ReadErrorCode(answer.ResponseBody()).value_or("");
+    if (code == "LEVEL_LOCKED") ServerProgress::Reload();
 }
 
 }  // namespace

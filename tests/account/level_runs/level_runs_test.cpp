@@ -156,6 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {Answer(400, R"({"status":false,"code":"LEVEL_LOCKED","currentLevel":3})")},
                     1,
                     nullptr,
+                    1},
+        AttemptCase{"a locked level in a body that does not read whole",
+                    {Answer(400, R"({"code":"LEVEL_LOCKED","currentLevel":"3"})")},
+                    1,
+                    nullptr,
                     1}));
 
 TEST_F(LevelRunsTest, ALaterStartSilencesTheEarlierAnswerButItsPenaltyIsCharged) {
