@@ -6,6 +6,8 @@
 #include "account/network/i_account_progress.h"
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
+#include "account/progress_link/i_server_progress.h"
+#include "account/progress_link/server_progress.h"
 #include "gameplay/account_link/account_state.h"
 #include "gameplay/flow/game_account.h"
 
@@ -44,12 +46,19 @@ public:
     void ResetLevelRuns() override { LevelRuns::Reset(); }
 };
 
+class SavedProgress final : public IServerProgress {
+public:
+    bool IsReady() const override { return SaveDataOnNetwork::IsReady(); }
+    void Reload() override { SaveDataOnNetwork::LoadProgress(false); }
+};
+
 }  // namespace
 
 void AccountLinks::Install() {
     GameAccount::Install(std::make_shared<FlowAccount>());
     AccountState::Install(std::make_shared<NetworkAccountState>());
     NetworkManager::InstallProgress(std::make_shared<ProgressOfLogins>());
+    ServerProgress::Install(std::make_shared<SavedProgress>());
 }
 
 }  // namespace Virelo
