@@ -1,8 +1,8 @@
 #include "app/build_list.h"
 
-#include "app/example_scenes/ads_example_scene.h"
-#include "app/example_scenes/purchases_example_scene.h"
+#include "app/ads_example_scene.h"
 #include "app/game_scene.h"
+#include "app/purchases_example_scene.h"
 #include "app/startup_scene.h"
 
 namespace Virelo {

@@ -10,9 +10,6 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/example_scenes/ads_manager_example_script.h"
-#include "app/example_scenes/iap_example_script.h"
-#include "app/example_scenes/item_panel_script.h"
 #include "engine/core/game_object.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
@@ -26,6 +23,9 @@
 #include "monetization/ads/ads_manager.h"
 #include "monetization/iap/iap_manager.h"
 #include "monetization/settings/monetization.h"
+#include "screens/examples/ads_manager_example_script.h"
+#include "screens/examples/iap_example_script.h"
+#include "screens/examples/item_panel_script.h"
 #include "screens/pages/ui_main_menu.h"
 
 namespace Virelo {

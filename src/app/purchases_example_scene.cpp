@@ -1,8 +1,6 @@
-#include "app/example_scenes/purchases_example_scene.h"
+#include "app/purchases_example_scene.h"
 
-#include "app/example_scenes/example_scene_parts.h"
-#include "app/example_scenes/iap_example_script.h"
-#include "app/example_scenes/item_panel_script.h"
+#include "app/example_scene_parts.h"
 #include "app/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/log/debug.h"
@@ -13,6 +11,8 @@
 #include "monetization/iap/iap_manager.h"
 #include "monetization/products/product_type.h"
 #include "monetization/settings/monetization.h"
+#include "screens/examples/iap_example_script.h"
+#include "screens/examples/item_panel_script.h"
 
 namespace Virelo {
 namespace {

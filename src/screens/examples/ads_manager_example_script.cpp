@@ -1,4 +1,4 @@
-#include "app/example_scenes/ads_manager_example_script.h"
+#include "screens/examples/ads_manager_example_script.h"
 
 #include <fmt/format.h>
 

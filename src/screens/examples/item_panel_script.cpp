@@ -1,4 +1,4 @@
-#include "app/example_scenes/item_panel_script.h"
+#include "screens/examples/item_panel_script.h"
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"

@@ -1,4 +1,4 @@
-#include "app/example_scenes/example_scene_parts.h"
+#include "app/example_scene_parts.h"
 
 #include "app/ui_parts.h"
 #include "engine/core/game_object.h"

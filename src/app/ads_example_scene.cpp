@@ -1,13 +1,13 @@
-#include "app/example_scenes/ads_example_scene.h"
+#include "app/ads_example_scene.h"
 
-#include "app/example_scenes/ads_manager_example_script.h"
-#include "app/example_scenes/example_scene_parts.h"
+#include "app/example_scene_parts.h"
 #include "app/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "screens/examples/ads_manager_example_script.h"
 
 namespace Virelo {
 namespace {
@@ -68,7 +68,7 @@ void BuildAdsExampleScene() {
     // The script wires the consent buttons itself.
     GameObject* ump = Section("UMP", safe, -330.0f, "Consent (UMP)", nullptr);
     const auto umpButtons =
-        ButtonRow(ump, -30.0f, {{{"Reset", nullptr}, {"Status", nullptr}, {"Requirement", nullptr}}});
+        ButtonRow(ump, -30.0f, {{{"Reset", nullptr}, {"Status", nullptr}, {"Required?", nullptr}}});
     script->umpPanelObject = ump;
     script->umpResetButton = umpButtons[0];
     script->umpStatusButton = umpButtons[1];

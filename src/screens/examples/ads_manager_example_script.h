@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/example_scenes/log_text.h"
 #include "engine/core/component.h"
 #include "framework/ui/notch_save_area.h"
+#include "screens/examples/log_text.h"
 
 namespace Engine {
 class Button;

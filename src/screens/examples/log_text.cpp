@@ -1,4 +1,4 @@
-#include "app/example_scenes/log_text.h"
+#include "screens/examples/log_text.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/example_scenes/iap_example_script.h"
+#include "screens/examples/iap_example_script.h"
 
 #include "framework/loading/game_loading.h"
 #include "monetization/iap/iap_manager.h"

@@ -3,8 +3,8 @@
 // manager); while it is enabled every line the application logs goes on top of the log text.
 #pragma once
 
-#include "app/example_scenes/log_text.h"
 #include "engine/core/component.h"
+#include "screens/examples/log_text.h"
 
 namespace Engine {
 class GameObject;
