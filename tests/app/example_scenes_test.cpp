@@ -33,8 +33,8 @@ namespace {
 
 class ExampleScenesTest : public GameStartTest {
 protected:
-    // The game as main() starts it with these arguments, on the phone screen, stopped before the loader
-    // ends: `beforeLoading` may change the start-up's outcome (the module switch, the settings).
+    // The game as main() starts it with these arguments, on the phone screen, with the start-up modules
+    // run and the loader not yet done: a test may change their outcome (the module switch, the settings).
     void StartWith(const std::vector<std::string>& arguments) {
         const CommandLineOutcome outcome = ParseCommandLine(arguments);
         ASSERT_TRUE(outcome.options) << outcome.text;
