@@ -1,4 +1,5 @@
-// The scenes of the game in build order: 0 is the start-up scene, 1 the game scene.
+// The scenes of the game in build order: 0 is the start-up scene, 1 the game scene, or the example scene
+// the options ask for (the loader starts the scene after the start-up one), with the game scene after it.
 #pragma once
 
 #include <memory>

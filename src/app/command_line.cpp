@@ -52,9 +52,11 @@ struct FlagTexts {
     std::string link;
     std::string screenshot;
     std::string playLevel;
+    std::string scene;
     bool linkGiven = false;
     bool playLevelGiven = false;
     bool screenshotGiven = false;
+    bool sceneGiven = false;
     // A deployment setting as given, with where it came from (the flag or its variable) for messages.
     struct Sourced {
         std::optional<std::string> value;
@@ -112,6 +114,10 @@ void DeclareFlags(CLI::App& app, CommandLineOptions& options, FlagTexts& texts) 
     app.add_option("--play-level", texts.playLevel,
                    "Start the run of level N (1-based) as soon as the menu shows")
         ->type_name("N");
+    app.add_option("--scene", texts.scene,
+                   "Start a demonstration scene of the monetization layer instead of the game: ads or "
+                   "purchases")
+        ->type_name("NAME");
     for (const DeploymentFlag& flag : kDeploymentFlags) {
         const std::string description = flag.variable != nullptr
                                             ? std::string(flag.description) + " (else $" + flag.variable + ")"
@@ -212,6 +218,18 @@ Problem ReadPlayLevel(const FlagTexts& texts, CommandLineOptions& options) {
     return std::nullopt;
 }
 
+Problem ReadScene(const FlagTexts& texts, CommandLineOptions& options) {
+    if (!texts.sceneGiven) return std::nullopt;
+    if (texts.scene == "ads") {
+        options.exampleScene = ExampleScene::Ads;
+    } else if (texts.scene == "purchases") {
+        options.exampleScene = ExampleScene::Purchases;
+    } else {
+        return "--scene needs ads or purchases, got '" + texts.scene + "'";
+    }
+    return std::nullopt;
+}
+
 // After --frames, whose default it changes.
 Problem ReadScreenshot(const FlagTexts& texts, CommandLineOptions& options) {
     if (!texts.screenshotGiven) return std::nullopt;
@@ -262,8 +280,8 @@ using Reader = Problem (*)(const FlagTexts&, CommandLineOptions&);
 
 // In this order: the first problem found is the one reported.
 constexpr Reader kReaders[] = {
-    ReadFrames, ReadFrameStep, ReadSeed,       ReadScreen, ReadSafeArea, ReadLogLevel,
-    ReadLink,   ReadPlayLevel, ReadScreenshot, ReadHosts,  ReadCaFile,   ReadKeyFile,
+    ReadFrames,    ReadFrameStep, ReadSeed,       ReadScreen, ReadSafeArea, ReadLogLevel, ReadLink,
+    ReadPlayLevel, ReadScene,     ReadScreenshot, ReadHosts,  ReadCaFile,   ReadKeyFile,
 };
 
 }  // namespace
@@ -293,6 +311,7 @@ CommandLineOutcome ParseCommandLine(const std::vector<std::string>& arguments,
     texts.linkGiven = app.count("--link") > 0;
     texts.playLevelGiven = app.count("--play-level") > 0;
     texts.screenshotGiven = app.count("--screenshot") > 0;
+    texts.sceneGiven = app.count("--scene") > 0;
     ReadEnvironment(texts, environment);
 
     for (const Reader read : kReaders) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_world_options.h"
 #include "engine/log/debug.h"
 #include "engine/platform/screen_metrics.h"
 
@@ -30,6 +31,8 @@ struct CommandLineOptions {
     bool debugKeys = false;
     // The level (1-based, in play order) whose run starts as soon as the main menu shows.
     std::optional<int> playLevel;
+    // --scene ads|purchases: a demonstration scene of the monetization layer instead of the game.
+    std::optional<ExampleScene> exampleScene;
     // The deployment, each from its flag or else its environment variable (see kEnvironmentNames).
     std::optional<std::string> backendHost;      // an https:// URL
     std::optional<std::string> legacyLoginHost;  // an https:// URL

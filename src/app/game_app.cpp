@@ -238,6 +238,10 @@ void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options) {
     ApplyPhysicsContent(world);
 }
 
+GameWorldOptions WorldOptionsOf(const CommandLineOptions& options) {
+    return GameWorldOptions{options.debugKeys, options.playLevel, options.exampleScene};
+}
+
 void ApplyStartupLogging(const CommandLineOptions& options) {
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     if (options.logLevel) Engine::Debug::SetMinimumLevel(*options.logLevel);
@@ -267,7 +271,7 @@ int RunGame(const CommandLineOptions& options) {
     std::unique_ptr<Engine::SdlWindow> window = OpenWindow(presentation, screen);
 
     Engine::World world(MakeClock(presentation, options.frameStep));
-    PrepareGameWorld(world, GameWorldOptions{options.debugKeys, options.playLevel});
+    PrepareGameWorld(world, WorldOptionsOf(options));
     Screenshot shot;
     if (!InstallRenderer(world, presentation, window.get(), screen, options, shot)) return 1;
     LoadFirstScene(world);

@@ -17,6 +17,8 @@ namespace Virelo {
 // matrix. A bad physics file throws the content error naming it.
 // The options reach the game scene; tests and benchmarks that press the debug keys turn them on.
 void PrepareGameWorld(Engine::World& world, const GameWorldOptions& options = {});
+// What of the command line reaches the world.
+GameWorldOptions WorldOptionsOf(const CommandLineOptions& options);
 
 // The earliest start-up stage (where release builds drop to errors only), then --log-level over it.
 void ApplyStartupLogging(const CommandLineOptions& options);

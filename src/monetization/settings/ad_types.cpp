@@ -52,4 +52,16 @@ std::string_view DebugGeographyName(DebugGeography geography) {
     return "Unknown";
 }
 
+std::string_view ConsentRequirementStatusName(ConsentRequirementStatus status) {
+    switch (status) {
+        case ConsentRequirementStatus::Unknown:
+            return "Unknown";
+        case ConsentRequirementStatus::NotRequired:
+            return "NotRequired";
+        case ConsentRequirementStatus::Required:
+            return "Required";
+    }
+    return "Unknown";
+}
+
 }  // namespace Virelo

@@ -37,5 +37,6 @@ std::string_view AdProviderName(AdProvider provider);
 std::string_view AdTypeName(AdType type);
 std::string_view BannerPositionName(BannerPosition position);
 std::string_view DebugGeographyName(DebugGeography geography);
+std::string_view ConsentRequirementStatusName(ConsentRequirementStatus status);
 
 }  // namespace Virelo
