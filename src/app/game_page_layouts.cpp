@@ -31,6 +31,8 @@ constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kWideButton{620.0f, 170.0f};
 constexpr int kTitleFontSize = 110;
+// Seconds the game-over page waits after its title before it offers the way back to the menu.
+constexpr float kNoThanksDelay = 1.0f;
 // Road units the squad moves for a drag across the whole screen width.
 constexpr float kDragSensitivity = 6.0f;
 
@@ -144,11 +146,23 @@ void BuildGameOver(GameObject* root) {
     auto* gameOver = MakePage<UIGameOver>("Game Over", root);
     UiParts::Cover(gameOver->gameObject());
     GameObject* page = SafeArea(gameOver);
-    Title(page, "LEVEL\nFAILED", 300.0f);
-    gameOver->continueButton = UiParts::SpriteButton("Revive Button", page, {0.0f, -250.0f}, kWideButton,
-                                                     "REVIVE", UiParts::kAccent);
-    gameOver->noThanksButton =
+    gameOver->noThanksDelay = kNoThanksDelay;
+    gameOver->levelFailed = Title(page, "LEVEL\nFAILED", 300.0f)->gameObject();
+    // The holder pops in; the button inside it pulses, so the two scales never fight.
+    RectTransform* holder = UiParts::Placed("Revive Holder", page, kCentre, {0.0f, -250.0f}, kWideButton);
+    gameOver->continueButtonScalable = holder->gameObject();
+    Engine::Button* revive = UiParts::SpriteButton("Revive Button", holder->gameObject(), {0.0f, 0.0f},
+                                                   kWideButton, "REVIVE", UiParts::kAccent);
+    RectTransform* adIcon =
+        UiParts::Placed("Ad Icon", revive->gameObject(), {0.0f, 0.5f}, {90.0f, 0.0f}, {96.0f, 96.0f});
+    auto* icon = adIcon->gameObject()->AddComponent<Engine::Image>();
+    icon->sprite = "icon_ad_video";
+    icon->raycastTarget = false;
+    gameOver->continueButton = revive;
+    Engine::Button* decline =
         UiParts::SpriteButton("Menu Button", page, {0.0f, -480.0f}, kWideButton, "MENU", UiParts::kCalm);
+    gameOver->noThanksButton = decline;
+    gameOver->noThanksText = decline->gameObject()->GetComponentInChildren<Engine::Text>();
 }
 
 void BuildPauseMenu(GameObject* root) {
