@@ -296,7 +296,7 @@ void BuildSettings(GameObject* root) {
     // The margins around the rows and the title above them: the content's own height, made positive.
     RectTransform* content = UiParts::Rect("Content", panel->gameObject());
     content->Stretch();
-    content->SetOffsetMin({60.0f, 50.0f});
+    content->SetOffsetMin({60.0f, 80.0f});
     content->SetOffsetMax({-60.0f, -220.0f});
     auto* column = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
     column->childControlWidth = true;

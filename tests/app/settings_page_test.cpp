@@ -16,8 +16,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/fake_link_opener.h"
+#include "engine/platform/fake_screen.h"
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 #include "framework/audio/audio_controller.h"
 #include "framework/audio/audio_save.h"
 #include "framework/haptics/haptic.h"
@@ -27,6 +29,7 @@
 #include "game_start_test.h"
 #include "gameplay/flow/game_controller.h"
 #include "monetization/settings/monetization.h"
+#include "screen_box.h"
 #include "screens/pages/ui_main_menu.h"
 #include "screens/settings/settings_haptic_toggle_button.h"
 #include "screens/settings/settings_link_button.h"
@@ -41,7 +44,7 @@ namespace Virelo {
 namespace {
 
 // The panel's parts outside the rows (margins and title), the line of toggles and one row, as laid out.
-constexpr float kPanelOwnHeight = 270.0f;
+constexpr float kPanelOwnHeight = 300.0f;
 constexpr float kToggleLineHeight = 300.0f;
 constexpr float kRowHeight = 150.0f;
 
@@ -214,6 +217,37 @@ TEST_F(SettingsPageTest, AButtonPressedDraggedOffAndPressedAgainShrinksFromItsRe
     StepSeconds(0.4);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
     EXPECT_TRUE(UIController::IsPageVisible<UISettings>()) << "the second press was a click";
+}
+
+// A phone whose top 100 pixels hold a notch and whose bottom 60 have rounded corners: the panel, slid in,
+// stands inside the safe area and above the test banner, while the dim background covers the whole screen.
+using SettingsOnANotchedScreenTest = GameStartTest;
+
+TEST_F(SettingsOnANotchedScreenTest, ThePanelStandsInsideTheSafeAreaAndTheBackgroundCoversTheScreen) {
+    constexpr int kHeight = 2400;
+    tw().platform().screen->SetSize(kScreenWidth, kHeight);
+    tw().platform().screen->SetSafeArea({0, 60, kScreenWidth, 2240});
+    StartTheGame();
+    ASSERT_FALSE(HasFatalFailure());
+    StepSeconds(3.0);
+    auto* opener =
+        UIController::FindPage<UIMainMenu>()->gameObject()->GetComponentInChildren<SettingsPanelButton>();
+    ASSERT_NE(opener, nullptr);
+    Tap(*opener);
+    StepSeconds(UISettings::kSlideDuration + 0.05);
+    ASSERT_TRUE(UIController::IsPageVisible<UISettings>());
+    Engine::UiSystem::Refresh();
+
+    UISettings& page = *UIController::FindPage<UISettings>();
+    const Box panel = BoxOf(*page.panelRectTransform);
+    EXPECT_GE(panel.bottom, 60.0f + 90.0f) << ::testing::PrintToString(panel);
+    EXPECT_LE(panel.top, 2300.0f) << ::testing::PrintToString(panel);
+    const Box background = BoxOf(*page.backgroundImage);
+    EXPECT_FLOAT_EQ(background.bottom, 0.0f);
+    EXPECT_FLOAT_EQ(background.top, static_cast<float>(kHeight));
+    Tap(*page.closeButton);
+    StepSeconds(UISettings::kSlideDuration + 0.05);
+    EXPECT_FALSE(UIController::IsPageVisible<UISettings>());
 }
 
 struct RowsCase {
