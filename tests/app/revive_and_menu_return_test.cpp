@@ -139,6 +139,24 @@ TEST_F(ReviveAndMenuReturnTest, AVideoClosedWithoutTheRewardRevivesNobodyAndTheR
         << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
 }
 
+// The page can go while its video plays (the flow returns to the menu): the late reward revives nobody.
+TEST_F(ReviveAndMenuReturnTest, ARewardEarnedAfterThePageHasClosedRevivesNobody) {
+    TapPlay();
+    ASSERT_TRUE(LoseToTheCrates()) << "the crates did not end the run";
+    StepSeconds(0.5);
+    Tap(*UIController::FindPage<UIGameOver>()->continueButton);
+    AdDummyController* ad = AdPanel();
+    ASSERT_TRUE(ad->rewardedVideoObject->activeSelf());
+    UIController::ClosePageImmediately<UIGameOver>();
+    GameController::ReturnToMainMenu();
+    ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+
+    Tap(*ad->rewardedVideoGetRewardButton);
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_FALSE(UIController::IsPageVisible<UIGame>());
+    EXPECT_TRUE(log().Contains("[UIGameOver] A rewarded video ended after the page closed; no revive"));
+}
+
 TEST_F(ReviveAndMenuReturnTest, WithTheMonetizationModuleOffNoReviveIsOfferedOnlyTheWayBack) {
     Monetization::SetIsModuleActive(false);
     TapPlay();

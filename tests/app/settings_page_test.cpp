@@ -28,6 +28,7 @@
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/listening_backend.h"
 #include "monetization/settings/monetization.h"
 #include "screen_box.h"
 #include "screens/pages/ui_main_menu.h"
@@ -73,6 +74,8 @@ protected:
     }
     static float PanelY() { return Page().panelRectTransform->anchoredPosition().y; }
     static const std::string& IconOf(const SettingsToggleButton& toggle) { return toggle.imageRef->sprite; }
+
+    GameplayTest::ListeningBackend listening_;
 };
 
 TEST_F(SettingsPageTest, TheTogglesSwitchSoundAndVibrationOffAndTheSaveOnDiskKeepsThem) {
@@ -151,16 +154,27 @@ TEST_F(SettingsPageTest, ThePanelSlidesUpFromBelowOverTheDarkenedMenuAndAPressOn
                     kPanelOwnHeight + kToggleLineHeight + 4 * kRowHeight)
         << "every row applies with the shipped settings";
 
-    // Above the panel, on the dim background.
+    // Above the panel, on the dim background: it closes the page without the button sound.
+    const int voices = listening_.Playing();
     const glm::vec2 abovePanel{kScreenWidth * 0.5f, kScreenHeight - 40.0f};
     Engine::Input::InjectPointerDown(abovePanel);
     Step();
     Engine::Input::InjectPointerUp(abovePanel);
     Step();
+    EXPECT_EQ(listening_.Playing(), voices);
     StepSeconds(UISettings::kSlideDuration + 0.05);
     EXPECT_FALSE(UIController::IsPageVisible<UISettings>());
     EXPECT_EQ(PanelY(), UISettings::kHiddenPosition.y);
     EXPECT_EQ(Page().backgroundImage->color.a, 0.0f);
+
+    // The close button closes it with the sound.
+    OpenSettings();
+    StepSeconds(1.0);
+    const int beforeClose = listening_.Playing();
+    Tap(*Page().closeButton);
+    EXPECT_EQ(listening_.Playing(), beforeClose + 1);
+    StepSeconds(UISettings::kSlideDuration + 0.05);
+    EXPECT_FALSE(UIController::IsPageVisible<UISettings>());
 
     // The menu takes presses again.
     Tap(*UIController::FindPage<UIMainMenu>()->playButton);
