@@ -1,10 +1,12 @@
 #include "app/game_page_layouts.h"
 
+#include "account/deployment/deployment_settings.h"
 #include "app/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "gameplay/flow/game_controller.h"
@@ -14,6 +16,15 @@
 #include "screens/pages/ui_game_over.h"
 #include "screens/pages/ui_main_menu.h"
 #include "screens/pages/ui_pause_menu.h"
+#include "screens/settings/settings_elements_group.h"
+#include "screens/settings/settings_haptic_toggle_button.h"
+#include "screens/settings/settings_link_button.h"
+#include "screens/settings/settings_panel_button.h"
+#include "screens/settings/settings_policy_link_button.h"
+#include "screens/settings/settings_restore_button.h"
+#include "screens/settings/settings_sound_toggle_button.h"
+#include "screens/settings/ui_settings.h"
+#include "screens/widgets/arcade_button_feedback.h"
 #include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/reset_button_handler.h"
 #include "screens/widgets/ui_level_number_text.h"
@@ -31,6 +42,8 @@ constexpr glm::vec2 kBottomLeft{0.0f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kWideButton{620.0f, 170.0f};
 constexpr int kTitleFontSize = 110;
+// Seconds the game-over page waits after its title before it offers the way back to the menu.
+constexpr float kNoThanksDelay = 1.0f;
 // Road units the squad moves for a drag across the whole screen width.
 constexpr float kDragSensitivity = 6.0f;
 
@@ -98,6 +111,90 @@ Engine::Text* Title(GameObject* page, const std::string& text, float y) {
                           kTitleFontSize);
 }
 
+// The settings page's parts. The panel's rows are packed by a column layout; each row's face is inset, so
+// the rows stand apart though the column has no spacing (the panel's height is the sum of the rows').
+constexpr float kSettingsPanelWidth = 920.0f;
+constexpr float kSettingsRowHeight = 150.0f;
+constexpr float kSettingsToggleRowHeight = 300.0f;
+constexpr glm::vec2 kSettingsToggleSize{200.0f, 200.0f};
+
+void SettingsButton(GameObject* menu) {
+    Engine::Button* button =
+        UiParts::IconButton("Settings Button", menu, kTopLeft, {130.0f, -110.0f}, "icon_settings");
+    button->gameObject()->AddComponent<SettingsPanelButton>();
+    button->gameObject()->AddComponent<ArcadeButtonFeedback>();
+}
+
+template <typename Row>
+Row* SettingsRow(GameObject* content, const char* name, const std::string& caption) {
+    RectTransform* row = UiParts::Rect(name, content);
+    row->SetSizeDelta({0.0f, kSettingsRowHeight});
+    auto* button = row->gameObject()->AddComponent<Engine::Button>();
+    RectTransform* face = UiParts::Rect("Face", row->gameObject());
+    face->Stretch();
+    face->SetOffsetMin({0.0f, 14.0f});
+    face->SetOffsetMax({0.0f, -14.0f});
+    auto* image = face->gameObject()->AddComponent<Engine::Image>();
+    image->sprite = "button_rounded";
+    image->color = UiParts::kCalm;
+    button->targetGraphic = image;
+    RectTransform* text = UiParts::Rect("Caption", face->gameObject());
+    text->Stretch();
+    UiParts::Label(text, caption, 54);
+    row->gameObject()->AddComponent<ArcadeButtonFeedback>();
+    return row->gameObject()->AddComponent<Row>();
+}
+
+// A round toggle with its icon, a selection highlight over it and its caption under it.
+template <typename Toggle>
+Toggle* SettingsToggle(GameObject* group, const char* name, const std::string& caption, const char* onSprite,
+                       const char* offSprite) {
+    RectTransform* rect = UiParts::Rect(name, group);
+    rect->SetSizeDelta(kSettingsToggleSize);
+    rect->gameObject()->AddComponent<Engine::Image>()->sprite = "button_round";
+    rect->gameObject()->AddComponent<Engine::Button>();
+    rect->gameObject()->AddComponent<ArcadeButtonFeedback>();
+    RectTransform* icon = UiParts::Rect("Icon", rect->gameObject());
+    icon->Stretch();
+    icon->SetOffsetMin({40.0f, 40.0f});
+    icon->SetOffsetMax({-40.0f, -40.0f});
+    auto* iconImage = icon->gameObject()->AddComponent<Engine::Image>();
+    iconImage->raycastTarget = false;
+    RectTransform* selection = UiParts::Rect("Selection", rect->gameObject());
+    selection->Stretch();
+    auto* selectionImage = selection->gameObject()->AddComponent<Engine::Image>();
+    selectionImage->sprite = "button_round";
+    selectionImage->raycastTarget = false;
+    Engine::Text* label = UiParts::Label(
+        UiParts::Placed("Caption", rect->gameObject(), {0.5f, 0.0f}, {0.0f, -40.0f}, {360.0f, 64.0f}),
+        caption, 48);
+    label->color = UiParts::kInk;
+    auto* toggle = rect->gameObject()->AddComponent<Toggle>();
+    toggle->imageRef = iconImage;
+    toggle->selectionImage = selectionImage;
+    toggle->activeSprite = onSprite;
+    toggle->disableSprite = offSprite;
+    return toggle;
+}
+
+void SettingsToggles(GameObject* content) {
+    RectTransform* row = UiParts::Rect("Toggles", content);
+    row->SetSizeDelta({0.0f, kSettingsToggleRowHeight});
+    row->gameObject()->AddComponent<SettingsElementsGroup>();
+    auto* line = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+    line->childControlWidth = false;
+    line->childControlHeight = false;
+    line->childForceExpandWidth = true;
+    line->childForceExpandHeight = false;
+    line->childAlignment = Engine::ChildAlignment::MiddleCenter;
+    line->padding.bottom = 40.0f;  // room for the captions under the toggles
+    SettingsToggle<SettingsSoundToggleButton>(row->gameObject(), "Sound Toggle", "SOUND", "icon_sound_on",
+                                              "icon_sound_off")
+        ->universal = true;
+    SettingsToggle<SettingsHapticToggleButton>(row->gameObject(), "Vibration Toggle", "VIBRATION",
+                                               "icon_vibration_on", "icon_vibration_off");
+}
+
 }  // namespace
 
 void BuildMainMenu(GameObject* root) {
@@ -114,6 +211,7 @@ void BuildMainMenu(GameObject* root) {
     Engine::Button* reset =
         UiParts::IconButton("Reset Button", page, kBottomLeft, {130.0f, 130.0f}, "icon_reset");
     reset->gameObject()->AddComponent<ResetButtonHandler>();
+    SettingsButton(page);
 }
 
 void BuildGame(GameObject* root, bool debugKeysHint) {
@@ -144,11 +242,23 @@ void BuildGameOver(GameObject* root) {
     auto* gameOver = MakePage<UIGameOver>("Game Over", root);
     UiParts::Cover(gameOver->gameObject());
     GameObject* page = SafeArea(gameOver);
-    Title(page, "LEVEL\nFAILED", 300.0f);
-    gameOver->continueButton = UiParts::SpriteButton("Revive Button", page, {0.0f, -250.0f}, kWideButton,
-                                                     "REVIVE", UiParts::kAccent);
-    gameOver->noThanksButton =
+    gameOver->noThanksDelay = kNoThanksDelay;
+    gameOver->levelFailed = Title(page, "LEVEL\nFAILED", 300.0f)->gameObject();
+    // The holder pops in; the button inside it pulses, so the two scales never fight.
+    RectTransform* holder = UiParts::Placed("Revive Holder", page, kCentre, {0.0f, -250.0f}, kWideButton);
+    gameOver->continueButtonScalable = holder->gameObject();
+    Engine::Button* revive = UiParts::SpriteButton("Revive Button", holder->gameObject(), {0.0f, 0.0f},
+                                                   kWideButton, "REVIVE", UiParts::kAccent);
+    RectTransform* adIcon =
+        UiParts::Placed("Ad Icon", revive->gameObject(), {0.0f, 0.5f}, {90.0f, 0.0f}, {96.0f, 96.0f});
+    auto* icon = adIcon->gameObject()->AddComponent<Engine::Image>();
+    icon->sprite = "icon_ad_video";
+    icon->raycastTarget = false;
+    gameOver->continueButton = revive;
+    Engine::Button* decline =
         UiParts::SpriteButton("Menu Button", page, {0.0f, -480.0f}, kWideButton, "MENU", UiParts::kCalm);
+    gameOver->noThanksButton = decline;
+    gameOver->noThanksText = decline->gameObject()->GetComponentInChildren<Engine::Text>();
 }
 
 void BuildPauseMenu(GameObject* root) {
@@ -160,6 +270,48 @@ void BuildPauseMenu(GameObject* root) {
                                                 UiParts::kAccent);
     pause->quitButton =
         UiParts::SpriteButton("Quit Button", page, {0.0f, -480.0f}, kWideButton, "QUIT", UiParts::kCalm);
+}
+
+void BuildSettings(GameObject* root) {
+    auto* settings = MakePage<UISettings>("Settings", root);
+    RectTransform* background = UiParts::Rect("Background", settings->gameObject());
+    background->Stretch();
+    auto* dim = background->gameObject()->AddComponent<Engine::Image>();
+    dim->color = {0.0f, 0.0f, 0.0f, 0.0f};
+    settings->backgroundImage = dim;
+    GameObject* page = SafeArea(settings);
+
+    RectTransform* panel =
+        UiParts::Placed("Panel", page, kCentre, UISettings::kHiddenPosition, {kSettingsPanelWidth, 0.0f});
+    panel->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
+    settings->panelRectTransform = Engine::Ref<RectTransform>(panel->gameObject(), panel);
+    Engine::Text* title =
+        UiParts::Label(UiParts::Placed("Title", panel->gameObject(), kTop, {0.0f, -120.0f}, {600.0f, 120.0f}),
+                       "SETTINGS", 80);
+    title->color = UiParts::kInk;
+    settings->closeButton =
+        UiParts::IconButton("Close Button", panel->gameObject(), kTopRight, {-100.0f, -100.0f}, "icon_close");
+    settings->closeButton->gameObject()->AddComponent<ArcadeButtonFeedback>();
+
+    // The margins around the rows and the title above them: the content's own height, made positive.
+    RectTransform* content = UiParts::Rect("Content", panel->gameObject());
+    content->Stretch();
+    content->SetOffsetMin({60.0f, 80.0f});
+    content->SetOffsetMax({-60.0f, -220.0f});
+    auto* column = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    column->childControlWidth = true;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = true;
+    column->childForceExpandHeight = false;
+    column->childAlignment = Engine::ChildAlignment::UpperCenter;
+    settings->contentRectTransform = Engine::Ref<RectTransform>(content->gameObject(), content);
+
+    SettingsToggles(content->gameObject());
+    SettingsRow<SettingsLinkButton>(content->gameObject(), "Rate Row", "RATE US")->url =
+        DeploymentSettings::StoreLink();
+    SettingsRow<SettingsPrivacyButton>(content->gameObject(), "Privacy Row", "PRIVACY POLICY");
+    SettingsRow<SettingsTermsButton>(content->gameObject(), "Terms Row", "TERMS OF USE");
+    SettingsRow<SettingsRestoreButton>(content->gameObject(), "Restore Row", "RESTORE PURCHASES");
 }
 
 void BuildResetPopup(GameObject* root, GameController& controller) {

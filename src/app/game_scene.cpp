@@ -134,6 +134,7 @@ UIController* BuildRootCanvas(GameController& controller, bool debugKeysHint) {
     GamePageLayouts::BuildComplete(root);
     GamePageLayouts::BuildGameOver(root);
     GamePageLayouts::BuildPauseMenu(root);
+    GamePageLayouts::BuildSettings(root);
     GamePageLayouts::BuildResetPopup(root, controller);
     return ui;
 }

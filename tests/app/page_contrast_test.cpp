@@ -33,6 +33,8 @@
 #include "screens/pages/ui_game_over.h"
 #include "screens/pages/ui_main_menu.h"
 #include "screens/pages/ui_pause_menu.h"
+#include "screens/settings/settings_panel_button.h"
+#include "screens/settings/ui_settings.h"
 #include "screens/widgets/reset_button_handler.h"
 
 namespace Virelo {
@@ -67,7 +69,7 @@ Rgb Over(const Engine::Color& text, const Rgb& background) {
             a * text.b + (1.0 - a) * background[2]};
 }
 
-enum class Page { MainMenu, ResetPopup, Game, Pause, GameOver, Complete };
+enum class Page { MainMenu, ResetPopup, Settings, Game, Pause, GameOver, Complete };
 
 struct PageCase {
     Page page;
@@ -114,6 +116,15 @@ protected:
                 Tap(*reset);
                 StepSeconds(0.5);
                 return GameController::Instance()->resetConfirmationPopup.Get();
+            }
+            case Page::Settings: {
+                auto* opener = UIController::FindPage<UIMainMenu>()
+                                   ->gameObject()
+                                   ->GetComponentInChildren<SettingsPanelButton>();
+                if (opener == nullptr) return nullptr;
+                Tap(*opener);
+                WaitFor<UISettings>(1.0);
+                return UIController::FindPage<UISettings>()->gameObject();
             }
             case Page::Game:
                 Play();
@@ -201,7 +212,8 @@ TEST_P(PageContrastTest, EveryVisibleTextStandsOutFromWhatIsDrawnUnderIt) {
 INSTANTIATE_TEST_SUITE_P(Pages, PageContrastTest,
                          ::testing::Values(PageCase{Page::MainMenu, "MainMenu"},
                                            PageCase{Page::ResetPopup, "ResetPopup"},
-                                           PageCase{Page::Game, "Game"}, PageCase{Page::Pause, "Pause"},
+                                           PageCase{Page::Settings, "Settings"}, PageCase{Page::Game, "Game"},
+                                           PageCase{Page::Pause, "Pause"},
                                            PageCase{Page::GameOver, "GameOver"},
                                            PageCase{Page::Complete, "Complete"}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,5 @@
 // Level 1 played headless as a player would: lost against its crates, revived from the game-over
-// page, and each way back to the main menu followed by the next play.
+// page through the test rewarded video, and each way back to the main menu followed by the next play.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +15,9 @@
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 #include "gameplay/squad/player_behavior.h"
+#include "monetization/ads/ad_dummy_handler.h"
+#include "monetization/ads/ads_manager.h"
+#include "monetization/settings/monetization.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -30,6 +33,8 @@ namespace {
 constexpr float kIntoTheLeftCrateZ = 38.5f;
 constexpr float kBackToTheMiddleZ = 56.0f;
 constexpr float kLeftCrateX = -1.5f;
+// The game-over page shows its decline button 0.24 s plus its authored delay after it opens.
+constexpr double kUntilDeclineShows = 1.5;
 
 class ReviveAndMenuReturnTest : public GameStartTest {
 protected:
@@ -60,6 +65,11 @@ protected:
         return UIController::IsPageVisible<UIGameOver>();
     }
 
+    static AdDummyController* AdPanel() {
+        auto* handler = dynamic_cast<AdDummyHandler*>(AdsManager::GetHandler(AdProvider::Dummy));
+        return handler != nullptr ? handler->Controller() : nullptr;
+    }
+
     static bool RunEnded() {
         return UIController::IsPageVisible<UIGameOver>() || UIController::IsPageVisible<UIComplete>();
     }
@@ -70,9 +80,17 @@ TEST_F(ReviveAndMenuReturnTest, ReviveStandsACharacterThatIsProtectedForAWhileAn
     ASSERT_TRUE(LoseToTheCrates()) << "the crates did not end the run";
     const PlayerBehavior* squad = PlayerBehavior::Instance();
     ASSERT_TRUE(squad->Characters().empty());
-    StepSeconds(0.5);  // the page's fade
+    StepSeconds(0.5);  // the page's fade and the revive button's pop
 
-    Tap(*UIController::FindPage<UIGameOver>()->continueButton);
+    AdDummyController* ad = AdPanel();
+    ASSERT_NE(ad, nullptr);
+    Engine::Button& revive = *UIController::FindPage<UIGameOver>()->continueButton;
+    Tap(revive);
+    ASSERT_TRUE(ad->rewardedVideoObject->activeSelf()) << "the revive is paid by a rewarded video";
+    EXPECT_FALSE(revive.interactable) << "while the video is pending";
+    EXPECT_FALSE(GameController::IsGameActive()) << "no revive before the reward";
+    Tap(*ad->rewardedVideoGetRewardButton);
+    EXPECT_FALSE(ad->rewardedVideoObject->activeSelf());
     EXPECT_TRUE(GameController::IsGameActive());
     ASSERT_EQ(squad->Characters().size(), 1u) << "no character came back";
     EXPECT_NE(squad->LeadCharacter(), nullptr);
@@ -94,6 +112,71 @@ TEST_F(ReviveAndMenuReturnTest, ReviveStandsACharacterThatIsProtectedForAWhileAn
         << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
 }
 
+TEST_F(ReviveAndMenuReturnTest, AVideoClosedWithoutTheRewardRevivesNobodyAndTheReviveCanBeTriedAgain) {
+    TapPlay();
+    ASSERT_TRUE(LoseToTheCrates()) << "the crates did not end the run";
+    StepSeconds(0.5);
+    AdDummyController* ad = AdPanel();
+    ASSERT_NE(ad, nullptr);
+    Engine::Button& revive = *UIController::FindPage<UIGameOver>()->continueButton;
+
+    Tap(revive);
+    ASSERT_TRUE(ad->rewardedVideoObject->activeSelf());
+    Tap(*ad->rewardedVideoCloseButton);
+    EXPECT_FALSE(ad->rewardedVideoObject->activeSelf());
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_TRUE(UIController::IsPageVisible<UIGameOver>());
+    EXPECT_TRUE(revive.interactable) << "the player may try again";
+
+    Tap(revive);
+    ASSERT_TRUE(ad->rewardedVideoObject->activeSelf()) << "the second press shows a video again";
+    Tap(*ad->rewardedVideoGetRewardButton);
+    EXPECT_TRUE(GameController::IsGameActive());
+    ASSERT_EQ(PlayerBehavior::Instance()->Characters().size(), 1u);
+    StepSeconds(0.5);
+    EXPECT_FALSE(UIController::IsPageVisible<UIGameOver>());
+    EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
+}
+
+// The page can go while its video plays (the flow returns to the menu): the late reward revives nobody.
+TEST_F(ReviveAndMenuReturnTest, ARewardEarnedAfterThePageHasClosedRevivesNobody) {
+    TapPlay();
+    ASSERT_TRUE(LoseToTheCrates()) << "the crates did not end the run";
+    StepSeconds(0.5);
+    Tap(*UIController::FindPage<UIGameOver>()->continueButton);
+    AdDummyController* ad = AdPanel();
+    ASSERT_TRUE(ad->rewardedVideoObject->activeSelf());
+    UIController::ClosePageImmediately<UIGameOver>();
+    GameController::ReturnToMainMenu();
+    ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+
+    Tap(*ad->rewardedVideoGetRewardButton);
+    EXPECT_FALSE(GameController::IsGameActive());
+    EXPECT_FALSE(UIController::IsPageVisible<UIGame>());
+    EXPECT_TRUE(log().Contains("[UIGameOver] A rewarded video ended after the page closed; no revive"));
+}
+
+TEST_F(ReviveAndMenuReturnTest, WithTheMonetizationModuleOffNoReviveIsOfferedOnlyTheWayBack) {
+    Monetization::SetIsModuleActive(false);
+    TapPlay();
+    ASSERT_TRUE(LoseToTheCrates()) << "the crates did not end the run";
+    StepSeconds(kUntilDeclineShows);
+    UIGameOver& page = *UIController::FindPage<UIGameOver>();
+    EXPECT_EQ(page.continueButtonScalable->transform()->localScale(), glm::vec3(0.0f))
+        << "the revive stays hidden";
+    EXPECT_FALSE(page.continuePulseTween().isActive());
+    Tap(*page.continueButton);
+    EXPECT_FALSE(AdPanel()->rewardedVideoObject->activeSelf());
+    EXPECT_FALSE(GameController::IsGameActive());
+
+    ASSERT_TRUE(page.noThanksButton->gameObject()->activeInHierarchy());
+    Tap(*page.noThanksButton);
+    StepUntilVisible<UIMainMenu>(3.0);
+    EXPECT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    EXPECT_FALSE(UIController::IsPageVisible<UIGameOver>());
+}
+
 // The game scene makes the network manager, so the guest fail penalty applies in the game: a guest who
 // loses pays reward points, a player who is neither guest nor logged in does not.
 TEST_F(ReviveAndMenuReturnTest, ALossCostsAGuestRewardPointsButNotASignedOutPlayer) {
@@ -108,7 +191,7 @@ TEST_F(ReviveAndMenuReturnTest, ALossCostsAGuestRewardPointsButNotASignedOutPlay
         ASSERT_TRUE(LoseToTheCrates());
         EXPECT_EQ(log().Contains("[GameController] Guest failed level 1: -"), guest);
         EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::RewardPoints) < 100, guest);
-        StepSeconds(0.5);
+        StepSeconds(kUntilDeclineShows);
         Tap(*UIController::FindPage<UIGameOver>()->noThanksButton);
         StepUntilVisible<UIMainMenu>(3.0);
         ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
@@ -132,7 +215,7 @@ protected:
                 break;
             case WayBack::GameOverDecline:
                 ASSERT_TRUE(LoseToTheCrates());
-                StepSeconds(0.5);
+                StepSeconds(kUntilDeclineShows);
                 Tap(*UIController::FindPage<UIGameOver>()->noThanksButton);
                 break;
             case WayBack::CompletePageContinue:

@@ -21,6 +21,7 @@
 #include "screens/pages/ui_game_over.h"
 #include "screens/pages/ui_main_menu.h"
 #include "screens/pages/ui_pause_menu.h"
+#include "screens/settings/ui_settings.h"
 #include "screens/widgets/reset_button_handler.h"
 
 namespace Virelo {
@@ -127,6 +128,7 @@ TEST_F(SafeAreaPagesTest, EveryPageHoldsItsContentInAFittedSafePanel) {
         entry("complete", UIController::FindPage<UIComplete>()),
         entry("game over", UIController::FindPage<UIGameOver>()),
         entry("pause menu", UIController::FindPage<UIPauseMenu>()),
+        entry("settings", UIController::FindPage<UISettings>()),
     };
     for (const PagePanel& page : pages) {
         ASSERT_NE(page.panel, nullptr) << page.page;

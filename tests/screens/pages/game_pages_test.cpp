@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <typeindex>
 
 #include "engine/audio/audio_test_support.h"
 #include "engine/input/input.h"
@@ -140,21 +141,51 @@ TEST_F(GamePagesTest, ContinueAfterAWinRecordsItOnceAndReturnsToTheMenuWhenThePa
     EXPECT_TRUE(Shown<UIMainMenu>());
 }
 
-TEST_F(GamePagesTest, TheGameOverButtonsReviveOrGoBackToTheMenu) {
+TEST_F(GamePagesTest, TheGameOverDeclineGoesBackToTheMenuOnceThePageHasHidden) {
     GameController::StartLevel();
     GameController::FailLevel();
     StepSeconds(UIGame::kFadeDuration + 0.05);
-    gameOver_->continueButton->onClick.Invoke();
-    EXPECT_TRUE(GameController::IsGameActive());
-    EXPECT_TRUE(Shown<UIGame>());
-
-    StepSeconds(UIGameOver::kFadeDuration + 0.05);
-    GameController::FailLevel();
-    StepSeconds(UIGame::kFadeDuration + 0.05);
+    ASSERT_TRUE(Shown<UIGameOver>());
     gameOver_->noThanksButton->onClick.Invoke();
     EXPECT_FALSE(Shown<UIMainMenu>()) << "not before the page has hidden";
     StepSeconds(UIGameOver::kFadeDuration + 0.05);
+    EXPECT_FALSE(Shown<UIGameOver>());
     EXPECT_TRUE(Shown<UIMainMenu>());
+}
+
+// The decline button (and its caption) appears 0.24 s plus noThanksDelay after the page starts to show;
+// the page reports itself opened with the title, at 0.24 s.
+TEST_F(GamePagesTest, TheGameOverDeclineAppearsTheTitleDelayPlusItsOwnDelayAfterThePageOpens) {
+    Engine::Text* caption =
+        Rect("Caption", gameOver_->noThanksButton->gameObject())->AddComponent<Engine::Text>();
+    gameOver_->noThanksText = caption;
+    const double frame = tw().frameStep();
+    for (const float delay : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(delay);
+        gameOver_->noThanksDelay = delay;
+        int opened = 0;
+        const Engine::Subscription subscription = Virelo::UIController::OnPageOpenedEvent().Subscribe(
+            [&opened](Virelo::UIPage*, std::type_index type) { opened += type == typeid(UIGameOver); });
+        Virelo::UIController::OpenPage<UIGameOver>();
+        Engine::GameObject* decline = gameOver_->noThanksButton->gameObject();
+        EXPECT_FALSE(decline->activeSelf());
+        double shownAt = -1.0;
+        double openedAt = -1.0;
+        for (int frames = 1; frames <= 120 && shownAt < 0.0; ++frames) {
+            Step();
+            if (opened > 0 && openedAt < 0.0) openedAt = frames * frame;
+            if (decline->activeSelf()) shownAt = frames * frame;
+        }
+        const double expected = Virelo::UIGameOver::kContentDelay + delay;
+        // Within a frame: the waits end on whole frames, and the second starts counting in the frame the
+        // first ends.
+        EXPECT_NEAR(shownAt, expected, frame);
+        EXPECT_GE(openedAt, Virelo::UIGameOver::kContentDelay - 1e-6);
+        EXPECT_LT(openedAt, Virelo::UIGameOver::kContentDelay + frame);
+        EXPECT_TRUE(caption->gameObject()->activeSelf());
+        EXPECT_EQ(opened, 1);
+        Virelo::UIController::ClosePageImmediately<UIGameOver>();
+    }
 }
 
 TEST_F(GamePagesTest, TheInGameCaptionHidesWithItsPageAndShowsAgainWithTheNextRun) {
