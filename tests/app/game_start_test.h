@@ -80,7 +80,9 @@ protected:
     }
 
     // The answer the login panel's version check gets; without one scripted it fails as unanswered.
+    // A world on real HTTP (a stand-in backend) asks that server instead.
     void AnswerTheVersionCheck(const std::string& body) {
+        if (tw().platform().http == nullptr) return;
         tw().platform().http->Script("POST", AuthSession::BackendUrl(VersionCheck::kPath), {.body = body});
     }
 

@@ -485,7 +485,8 @@ void UILoginPanel::Logout() {
 
 void UILoginPanel::SetInteractable(bool on) {
     if (Engine::Button* login = loginButton.Get()) {
-        login->interactable = on;
+        // While an auto-login runs the button is its cancel, so it stays pressable.
+        login->interactable = on || autoLoginRunning_;
         if (Engine::Text* label = Caption(login))
             label->SetText(autoLoginRunning_ ? "Cancel Auto-Login" : "Login");
     }
