@@ -287,6 +287,9 @@ TEST_F(LoginPanelStandInTest, AKeyTypedInLogsInAndTheLogoutForgetsTheAccount) {
     EXPECT_EQ(manager.Points(), 500);
     EXPECT_EQ(Feedback(), "✅ " + std::string(NetworkManager::kLoginSucceededMessage));
     ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    Step();
+    EXPECT_EQ(Panel().logoutButton->colors.normalColor, Engine::Color::White) << "the logout button is lit";
+    EXPECT_EQ(Panel().logoutButton->colors.pressedColor, (Engine::Color{0.6f, 0.6f, 0.6f, 1.0f}));
 
     std::vector<int> points;
     std::vector<int> cash;

@@ -160,10 +160,14 @@ protected:
             std::smatch size;
             const std::string geometry = XDoTool("getwindowgeometry --shell " + window_);
             if (!std::regex_search(geometry, size, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) continue;
-            // PLAY stands at the middle of the screen's width, 72% of the way down.
+            // The login panel's guest button stands at the middle of the screen's width, 61% of the way
+            // down, and PLAY under it at 72%; a press where the panel no longer is meets nothing.
             const int x = std::stoi(size[1]) / 2;
-            const int y = std::stoi(size[2]) * 72 / 100;
-            XDoTool(fmt::format("mousemove --window {} {} {} click 1", window_, x, y));
+            XDoTool(fmt::format("mousemove --window {} {} {} click 1", window_, x,
+                                std::stoi(size[2]) * 61 / 100));
+            std::this_thread::sleep_for(300ms);
+            XDoTool(fmt::format("mousemove --window {} {} {} click 1", window_, x,
+                                std::stoi(size[2]) * 72 / 100));
         }
         return false;
     }

@@ -363,6 +363,13 @@ void UILoginPanel::OnLoginSucceeded(const std::string& text) {
     SetInteractable(true);
     SetCanvasShown(false);
     RefreshLogoutButton();
+    // The success is announced before the manager counts the player as logged in: look again once it has.
+    StartRoutine(RefreshLogoutButtonNextFrame());
+}
+
+Engine::Routine UILoginPanel::RefreshLogoutButtonNextFrame() {
+    co_await Engine::NextFrame();
+    RefreshLogoutButton();
 }
 
 void UILoginPanel::OnLoginFailed(const std::string& text) {

@@ -79,6 +79,7 @@ public:
 
 private:
     Engine::Routine CheckVersion();
+    Engine::Routine RefreshLogoutButtonNextFrame();
     void HandleVersionResponse(const std::string& body);
     void CompleteVersionCheck(bool ok, const std::string& message);
     void ShowVersionMismatch(const std::string& text);
