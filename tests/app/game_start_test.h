@@ -74,9 +74,8 @@ protected:
     }
 
     static UILoginPanel* LoginPanel() {
-        return Engine::GameObject::Find("Login Panel") != nullptr
-                   ? Engine::GameObject::Find("Login Panel")->GetComponent<UILoginPanel>()
-                   : nullptr;
+        const Engine::GameObject* object = Engine::GameObject::Find("Login Panel");
+        return object != nullptr ? object->GetComponent<UILoginPanel>() : nullptr;
     }
 
     // The answer the login panel's version check gets; without one scripted it fails as unanswered.
