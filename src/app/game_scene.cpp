@@ -6,6 +6,7 @@
 #include "app/gate_parts.h"
 #include "app/level_auto_start.h"
 #include "app/level_templates.h"
+#include "app/login_panel_layout.h"
 #include "app/obstacle_parts.h"
 #include "app/run_debug_keys.h"
 #include "app/squad_parts.h"
@@ -136,6 +137,7 @@ UIController* BuildRootCanvas(GameController& controller, bool debugKeysHint) {
     GamePageLayouts::BuildPauseMenu(root);
     GamePageLayouts::BuildSettings(root);
     GamePageLayouts::BuildResetPopup(root, controller);
+    LoginPanelLayout::Build(root);
     return ui;
 }
 

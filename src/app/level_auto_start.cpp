@@ -1,5 +1,6 @@
 #include "app/level_auto_start.h"
 
+#include "engine/core/game_object.h"
 #include "engine/log/debug.h"
 #include "engine/ui/button.h"
 #include "framework/loading/game_loading.h"
@@ -7,6 +8,7 @@
 #include "gameplay/flow/base_level_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/flow/game_pages.h"
+#include "screens/login/ui_login_panel.h"
 #include "screens/pages/ui_main_menu.h"
 
 namespace Virelo {
@@ -15,9 +17,22 @@ void LevelAutoStart::Awake() {
     loadingFinished_ = GameLoading::OnLoadingFinished().Subscribe([this] { loaded_ = true; });
 }
 
+bool LevelAutoStart::PassLoginPanel() {
+    Engine::GameObject* object = Engine::GameObject::Find("Login Panel");
+    UILoginPanel* panel = object != nullptr ? object->GetComponent<UILoginPanel>() : nullptr;
+    if (panel == nullptr || !panel->IsShown()) return true;
+    // Until the version check has let the player in, the guest button refuses.
+    if (panel->enableVersionCheck && !panel->IsVersionOk()) return false;
+    Engine::Button* guest = panel->guestButton.Get();
+    if (guest == nullptr) return true;
+    guest->onClick.Invoke();
+    return !panel->IsShown();
+}
+
 void LevelAutoStart::Update() {
     if (done_ || !loaded_ || GameController::IsGameActive()) return;
     if (!GamePages::Installed().IsVisible(GamePage::MainMenu)) return;
+    if (!PassLoginPanel()) return;
     done_ = true;
     const BaseLevelController* levels = GameController::LevelController();
     if (levels == nullptr || levelNumber < 1 || levelNumber > levels->LevelCount()) {

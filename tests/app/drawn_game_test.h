@@ -32,6 +32,8 @@ protected:
         StartTheGame(options);
         if (HasFatalFailure()) return;
         StepSeconds(3.0);  // the loading screen has gone
+        PassTheLoginPanel();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     }
     void TearDown() override { Engine::Graphics::Reset(); }

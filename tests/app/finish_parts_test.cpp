@@ -52,6 +52,8 @@ protected:
         StartTheGame();
         if (HasFatalFailure()) return;
         StepSeconds(3.0);
+        PassTheLoginPanel();
+        if (HasFatalFailure()) return;
     }
 
     static LevelSpawner& Spawner() { return LevelController::Instance()->Spawner(); }

@@ -38,6 +38,8 @@ protected:
         StartTheGame(options_);
         if (HasFatalFailure()) return;
         StepSeconds(3.0);
+        PassTheLoginPanel();
+        if (HasFatalFailure()) return;
     }
 
     GameWorldOptions options_;

@@ -9,15 +9,20 @@
 
 #include <glm/vec2.hpp>
 
+#include "account/session/auth_session.h"
 #include "app/game_app.h"
 #include "engine/core/component.h"
 #include "engine/input/input.h"
+#include "engine/platform/fake_http_client.h"
 #include "engine/platform/fake_screen.h"
 #include "engine/platform/xoshiro_random.h"
 #include "engine/text/text_service.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/movement/input_handler.h"
+#include "screens/login/ui_login_panel.h"
+#include "screens/login/version_check.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
 #include "support/test_world.h"
@@ -33,18 +38,51 @@ protected:
 
     void StartTheGame(const GameWorldOptions& options = {}) {
         ASSERT_TRUE(Engine::TextService::Init().ok);
+        // The world's backend says this build is current (a test may script another answer first).
+        AnswerTheVersionCheck(R"({"success":true,"version":2.1})");
         PrepareGameWorld(tw().world(), options);
         tw().world().LoadSceneNow(0);
     }
 
-    // The game started on the phone screen with a fixed seed, past the loading screen to the main menu.
-    void StartAtTheMenu(uint32_t seed = kSeed, const GameWorldOptions& options = {}) {
+    // The game started on the phone screen with a fixed seed, past the loading screen to the login panel
+    // over the main menu.
+    void StartAtTheLoginPanel(uint32_t seed = kSeed, const GameWorldOptions& options = {}) {
         tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
         tw().platform().random->Seed(seed);
         StartTheGame(options);
         if (::testing::Test::HasFatalFailure()) return;
         StepSeconds(3.0);
         ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+        ASSERT_NE(LoginPanel(), nullptr);
+    }
+
+    // As above, then on into the menu as a guest with one press, as a player without an account does.
+    void StartAtTheMenu(uint32_t seed = kSeed, const GameWorldOptions& options = {}) {
+        StartAtTheLoginPanel(seed, options);
+        if (::testing::Test::HasFatalFailure()) return;
+        PassTheLoginPanel();
+    }
+
+    // The guest button pressed on the login panel that covers the menu at start.
+    void PassTheLoginPanel() {
+        UILoginPanel* panel = LoginPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsShown());
+        Tap(*panel->guestButton);
+        ASSERT_FALSE(panel->IsShown())
+            << "the guest button lets the player in: " << panel->feedbackText->text();
+    }
+
+    static UILoginPanel* LoginPanel() {
+        const Engine::GameObject* object = Engine::GameObject::Find("Login Panel");
+        return object != nullptr ? object->GetComponent<UILoginPanel>() : nullptr;
+    }
+
+    // The answer the login panel's version check gets; without one scripted it fails as unanswered.
+    // A world on real HTTP (a stand-in backend) asks that server instead.
+    void AnswerTheVersionCheck(const std::string& body) {
+        if (tw().platform().http == nullptr) return;
+        tw().platform().http->Script("POST", AuthSession::BackendUrl(VersionCheck::kPath), {.body = body});
     }
 
     // A press, one move and a release, as a finger dragging across the screen.

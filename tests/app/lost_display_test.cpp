@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "account/login/guest_profile.h"
 #include "engine/content/key_hash.h"
 #include "engine/platform/temporary_folder.h"
 #include "framework/currency/currency.h"
@@ -160,10 +161,14 @@ protected:
             std::smatch size;
             const std::string geometry = XDoTool("getwindowgeometry --shell " + window_);
             if (!std::regex_search(geometry, size, std::regex("WIDTH=(\\d+)\\s+HEIGHT=(\\d+)"))) continue;
-            // PLAY stands at the middle of the screen's width, 72% of the way down.
+            // The login panel's guest button stands at the middle of the screen's width, 61% of the way
+            // down, and PLAY under it at 72%; a press where the panel no longer is meets nothing.
             const int x = std::stoi(size[1]) / 2;
-            const int y = std::stoi(size[2]) * 72 / 100;
-            XDoTool(fmt::format("mousemove --window {} {} {} click 1", window_, x, y));
+            XDoTool(fmt::format("mousemove --window {} {} {} click 1", window_, x,
+                                std::stoi(size[2]) * 61 / 100));
+            std::this_thread::sleep_for(300ms);
+            XDoTool(fmt::format("mousemove --window {} {} {} click 1", window_, x,
+                                std::stoi(size[2]) * 72 / 100));
         }
         return false;
     }
@@ -186,14 +191,13 @@ protected:
                   std::string::npos)
             << log;
         EXPECT_NE(log.find("[Save Controller]: Game is saved!"), std::string::npos) << log;
-        std::smatch cash;
-        ASSERT_TRUE(std::regex_search(log, cash, std::regex("Saving with cash: (\\d+)"))) << log;
-        EXPECT_GT(std::stoi(cash[1]), 0) << "the squad picks coins up in its first seconds";
         const std::unique_ptr<GlobalSave> save = SaveFile();
         ASSERT_NE(save, nullptr);
         const std::string money = fmt::format("currency:{}", static_cast<int>(CurrencyType::Money));
-        EXPECT_EQ(save->GetSaveObject<Currency::Save>(Engine::KeyHash(money), money)->amount,
-                  std::stoi(cash[1]))
+        // The run is played as a guest, who starts with fresh money; the squad picks coins up in its first
+        // seconds.
+        EXPECT_GT(save->GetSaveObject<Currency::Save>(Engine::KeyHash(money), money)->amount,
+                  GuestProfile::kFreshMoney)
             << "the run's coins are kept";
         const auto level = save->GetSaveObject<LevelNumberSave>(Engine::KeyHash(LevelNumberSave::kSaveKey),
                                                                 LevelNumberSave::kSaveKey);

@@ -42,6 +42,8 @@ protected:
         StartTheGame();
         if (HasFatalFailure()) return;
         StepSeconds(3.0);
+        PassTheLoginPanel();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
         Engine::UiSystem::Refresh();  // the canvas takes the screen's size, as it does when drawn
     }

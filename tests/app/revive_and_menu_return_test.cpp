@@ -178,13 +178,18 @@ TEST_F(ReviveAndMenuReturnTest, WithTheMonetizationModuleOffNoReviveIsOfferedOnl
 }
 
 // The game scene makes the network manager, so the guest fail penalty applies in the game: a guest who
-// loses pays reward points, a player who is neither guest nor logged in does not.
+// loses pays reward points, a player who is neither guest nor logged in does not (the world came in as a
+// guest, so that session is ended first).
 TEST_F(ReviveAndMenuReturnTest, ALossCostsAGuestRewardPointsButNotASignedOutPlayer) {
     NetworkManager* manager = NetworkManager::Instance();
     ASSERT_NE(manager, nullptr) << "the game scene makes the network manager";
     for (const bool guest : {false, true}) {
         SCOPED_TRACE(guest ? "guest" : "signed out");
-        if (guest) manager->StartGuestSession();
+        if (guest) {
+            manager->StartGuestSession();
+        } else {
+            manager->EndGuestSession();
+        }
         CurrencyController::SetAmount(CurrencyType::RewardPoints, 100);
         log().Clear();
         TapPlay();

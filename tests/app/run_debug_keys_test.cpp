@@ -40,6 +40,8 @@ TEST_P(RunDebugKeysTest, TheKeyActsOnlyWithTheOption) {
     StartTheGame(GameWorldOptions{.debugKeys = c.debugKeys});
     if (HasFatalFailure()) return;
     StepSeconds(3.0);
+    PassTheLoginPanel();
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     Tap(*UIController::FindPage<UIMainMenu>()->playButton);
     StepSeconds(0.5);

@@ -86,6 +86,8 @@ TEST_F(SafeAreaPagesTest, ASafeAreaWithANotchMovesTheContentInside) {
     StartTheGame(GameWorldOptions{.debugKeys = true});
     ASSERT_FALSE(HasFatalFailure());
     StepSeconds(3.0);
+    PassTheLoginPanel();
+    ASSERT_FALSE(HasFatalFailure());
     Tap(*UIController::FindPage<UIMainMenu>()->playButton);
     StepSeconds(1.0);
     ASSERT_TRUE(UIController::IsPageVisible<UIGame>());

@@ -129,6 +129,8 @@ TEST_P(UnwritableAtStartUpTest, ThePlayerIsToldOnceAndTheFileInTheWayIsKept) {
     // The game goes on; its saves fail in the log, and the player is not told again at each.
     StepSeconds(3.0);
     ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    PassTheLoginPanel();
+    ASSERT_FALSE(HasFatalFailure());
     TapPlay();
     EXPECT_TRUE(GameController::IsGameActive());
     SaveController::MarkSaveRequired();  // progress changed, as a coin picked up changes it

@@ -11,7 +11,7 @@
 namespace Virelo {
 namespace {
 
-constexpr int kGuestMoney = 1000;
+constexpr int kGuestMoney = GuestProfile::kFreshMoney;
 constexpr float kGuestDamage = 1.0f;
 constexpr float kGuestFireRate = 2.0f;
 constexpr int kGuestHealth = 10;

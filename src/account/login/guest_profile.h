@@ -8,6 +8,9 @@ namespace Virelo {
 
 class GuestProfile {
 public:
+    // The Money a guest starts with.
+    static constexpr int kFreshMoney = 1000;
+
     // Raises GameEvents::OnLoginRequested with the reason, for the login panel to show itself.
     static void RequestLogin(const std::string& reason);
     // Level 1, nothing played, 1000 Money with the server caps released, no reward points, the starting

@@ -101,6 +101,13 @@ void NetworkManager::Logout() {
     Progress().ResetLevelRuns();
 }
 
+void NetworkManager::SignOut() {
+    isLoggedIn_ = false;
+    accountId_.clear();
+    userName_.clear();
+    points_ = 0;
+}
+
 Engine::Routine NetworkManager::SessionKeyLogin(std::string userName, int secretKey, bool autoLogin) {
     const std::string tag = LoginTag(autoLogin);
     Engine::Debug::Log(tag + " Logging in...");

@@ -75,6 +75,8 @@ public:
     void LoginWithCode(const std::string& code, bool autoLogin) override;
     // Revokes the session on the server, then ends the old account's level runs.
     void Logout();
+    // Forgets the account on this side: not logged in, no id or name, no points. Raises nothing.
+    void SignOut();
 
     // The two ends of every login routine.
     void CompleteLogin(std::string accountId, std::string userName, int tokens, bool autoLogin);
