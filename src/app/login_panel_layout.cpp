@@ -21,7 +21,7 @@ using Engine::GameObject;
 using Engine::RectTransform;
 
 constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // Over the pages (order 0), under the page cover overlay, the loading screen and the system messages.
 constexpr int kPanelSortingOrder = 500;
@@ -104,7 +104,8 @@ void BuildVersionPanel(GameObject* root, UILoginPanel& panel) {
                                                  {380.0f, 150.0f}, "CONTINUE", UiParts::kCalm);
 }
 
-// On the menu, clear of the coins in the other top corner and the reset button at the bottom.
+// On the menu, in the bottom corner across from the reset button, clear of the settings button and the
+// coins at the top.
 void BuildMenuButtons(GameObject* root, UILoginPanel& panel) {
     const UIMainMenu* menu = root->GetComponentInChildren<UIMainMenu>(true);
     RectTransform* safe = menu != nullptr ? menu->safeAreaRectTransform.Get() : nullptr;
@@ -112,16 +113,16 @@ void BuildMenuButtons(GameObject* root, UILoginPanel& panel) {
     Engine::Button* logout = UiParts::SpriteButton("Logout Button", parent, {0.0f, 0.0f}, {300.0f, 110.0f},
                                                    "Logout", UiParts::kCalm);
     auto* logoutRect = RectTransform::Of(logout->transform());
-    logoutRect->SetAnchors(kTopLeft, kTopLeft);
-    logoutRect->SetAnchoredPosition({200.0f, -110.0f});
+    logoutRect->SetAnchors(kBottomRight, kBottomRight);
+    logoutRect->SetAnchoredPosition({-200.0f, 130.0f});
     // Light, so its dark label (grey when signed out) reads on it.
     logout->GetComponent<Engine::Image>()->sprite = "panel_frame";
     panel.logoutButton = logout;
     Engine::Button* signUp = UiParts::SpriteButton("Sign Up Button", parent, {0.0f, 0.0f}, {300.0f, 110.0f},
                                                    "SIGN UP", UiParts::kCalm);
     auto* signUpRect = RectTransform::Of(signUp->transform());
-    signUpRect->SetAnchors(kTopLeft, kTopLeft);
-    signUpRect->SetAnchoredPosition({200.0f, -240.0f});
+    signUpRect->SetAnchors(kBottomRight, kBottomRight);
+    signUpRect->SetAnchoredPosition({-200.0f, 260.0f});
     signUp->gameObject()->AddComponent<GuestSignUpButton>();
 }
 

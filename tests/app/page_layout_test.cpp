@@ -10,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/platform/fake_screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -107,6 +108,19 @@ TEST_P(PageLayoutTest, TheMenuContentSitsJustAboveTheBanner) {
     auto* reset = menu.gameObject()->GetComponentInChildren<ResetButtonHandler>();
     ASSERT_NE(reset, nullptr);
     EXPECT_FALSE(Overlap(BoxOf(*reset), banner)) << ::testing::PrintToString(BoxOf(*reset));
+}
+
+// As a guest sees the menu (sign-up shown too): no button lies over another, so each takes its own press.
+TEST_P(PageLayoutTest, NoMenuButtonCoversAnother) {
+    UIMainMenu& menu = *UIController::FindPage<UIMainMenu>();
+    const std::vector<Engine::Button*> buttons = menu.gameObject()->GetComponentsInChildren<Engine::Button>();
+    ASSERT_GE(buttons.size(), 4u) << "play, reset, settings, logout and sign-up at least";
+    for (size_t a = 0; a < buttons.size(); ++a)
+        for (size_t b = a + 1; b < buttons.size(); ++b)
+            EXPECT_FALSE(Overlap(BoxOf(*buttons[a]), BoxOf(*buttons[b])))
+                << buttons[a]->gameObject()->name() << " " << ::testing::PrintToString(BoxOf(*buttons[a]))
+                << " and " << buttons[b]->gameObject()->name() << " "
+                << ::testing::PrintToString(BoxOf(*buttons[b]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PageLayoutTest,

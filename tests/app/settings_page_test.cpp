@@ -244,6 +244,7 @@ TEST_F(SettingsOnANotchedScreenTest, ThePanelStandsInsideTheSafeAreaAndTheBackgr
     StartTheGame();
     ASSERT_FALSE(HasFatalFailure());
     StepSeconds(3.0);
+    PassTheLoginPanel();
     auto* opener =
         UIController::FindPage<UIMainMenu>()->gameObject()->GetComponentInChildren<SettingsPanelButton>();
     ASSERT_NE(opener, nullptr);
