@@ -9,16 +9,6 @@ namespace {
 using Json = nlohmann::json;
 using Ordered = nlohmann::ordered_json;
 
-// An object under `key`: none when missing or null, false when it is something else.
-bool ReadObject(const Json& object, const char* key, const Json*& inner) {
-    inner = nullptr;
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_object()) return false;
-    inner = &*it;
-    return true;
-}
-
 // The balance is text holding an integer; a plain number is taken by its value, since a server that sends
 // the balance as a number still names the account's tokens.
 bool ReadAmountText(const Json& object, std::string& field) {
@@ -73,7 +63,8 @@ std::optional<ResponseData> ResponseData::Parse(std::string_view body) {
     ResponseData record;
     const Json* data = nullptr;
     if (!JsonFields::ReadBool(*object, "status", record.status) ||
-        !JsonFields::ReadText(*object, "message", record.message) || !ReadObject(*object, "data", data))
+        !JsonFields::ReadText(*object, "message", record.message) ||
+        !JsonFields::ReadObject(*object, "data", data))
         return std::nullopt;
     if (data != nullptr) {
         UserData user;
@@ -92,7 +83,8 @@ std::optional<PointsResponse> PointsResponse::Parse(std::string_view body) {
     PointsResponse record;
     const Json* data = nullptr;
     if (!JsonFields::ReadBool(*object, "status", record.status) ||
-        !JsonFields::ReadText(*object, "message", record.message) || !ReadObject(*object, "data", data))
+        !JsonFields::ReadText(*object, "message", record.message) ||
+        !JsonFields::ReadObject(*object, "data", data))
         return std::nullopt;
     if (data != nullptr) {
         TokenData tokens;

@@ -1,5 +1,6 @@
 #include "account/session/json_fields.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -44,6 +45,25 @@ bool JsonFields::ReadInt(const nlohmann::json& object, const char* key, int& fie
     const auto value = it->get<std::int64_t>();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
     field = static_cast<int>(value);
+    return true;
+}
+
+bool JsonFields::ReadFloat(const nlohmann::json& object, const char* key, float& field) {
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_number()) return false;
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return false;
+    field = static_cast<float>(value);
+    return true;
+}
+
+bool JsonFields::ReadObject(const nlohmann::json& object, const char* key, const nlohmann::json*& inner) {
+    inner = nullptr;
+    const auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return true;
+    if (!it->is_object()) return false;
+    inner = &*it;
     return true;
 }
 

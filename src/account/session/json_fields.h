@@ -22,6 +22,10 @@ public:
     static bool ReadBool(const nlohmann::json& object, const char* key, bool& field);
     // A whole number within int's range.
     static bool ReadInt(const nlohmann::json& object, const char* key, int& field);
+    // Any finite number, narrowed to float.
+    static bool ReadFloat(const nlohmann::json& object, const char* key, float& field);
+    // Points inner at the object under the key; null when the key is missing or null.
+    static bool ReadObject(const nlohmann::json& object, const char* key, const nlohmann::json*& inner);
 };
 
 }  // namespace Virelo
