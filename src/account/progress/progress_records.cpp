@@ -27,11 +27,11 @@ bool ReadStat(const Json& object, const char* key, std::optional<UpgradeStat>& s
     return true;
 }
 
-bool ReadLevel(const Json& object, std::optional<LevelData>& level) {
+bool ReadLevel(const Json& object, std::optional<ServerLevelData>& level) {
     const Json* inner = nullptr;
     if (!JsonFields::ReadObject(object, "latestLevel", inner)) return false;
     if (inner == nullptr) return true;
-    LevelData read;
+    ServerLevelData read;
     if (!JsonFields::ReadInt(*inner, "levelNo", read.levelNo) ||
         !JsonFields::ReadInt(*inner, "reward", read.reward) ||
         !JsonFields::ReadText(*inner, "status", read.status) ||

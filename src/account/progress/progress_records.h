@@ -14,7 +14,7 @@
 namespace Virelo {
 
 // The server's record of the last level played (not the level design record).
-struct LevelData {
+struct ServerLevelData {
     int levelNo = 0;
     int reward = 0;
     std::string status;
@@ -37,7 +37,7 @@ struct UpgradeData {
 
 struct LoadGameData {
     std::string accountId;
-    std::optional<LevelData> latestLevel;
+    std::optional<ServerLevelData> latestLevel;
     std::optional<UpgradeData> latestUpgrade;
     // The legacy cash figure: only tested for zero.
     int cash = 0;

@@ -173,7 +173,7 @@ void SaveDataOnNetwork::ApplyLoadedData(const LoadGameData& data) {
     SaveDataController& record = Record();
     LevelProgressGuard::SetProgressLevel(data.latestLevel ? data.latestLevel->levelNo + 1 : 2);
     if (data.latestLevel) {
-        const LevelData& level = *data.latestLevel;
+        const ServerLevelData& level = *data.latestLevel;
         record.SetLevelNumber(level.levelNo);
         record.SetGamesPlayed(level.gameplayed);
         record.SetStatus(level.status.empty() ? LevelStatus::kInProgress : std::string_view(level.status));
