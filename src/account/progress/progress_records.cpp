@@ -128,12 +128,4 @@ SaveRefusal SaveRefusal::Parse(std::string_view body) {
     return record;
 }
 
-bool HasKey(std::string_view body, std::string_view key) {
-    if (body.empty()) return false;
-    std::string quoted;
-    quoted.reserve(key.size() + 2);
-    quoted.append(1, '"').append(key).append(1, '"');
-    return body.find(quoted) != std::string_view::npos;
-}
-
 }  // namespace Virelo

@@ -86,8 +86,4 @@ struct SaveRefusal {
     static SaveRefusal Parse(std::string_view body);
 };
 
-// The body is not empty and holds the key in double quotes: a field the server sent, as opposed to one
-// that kept its default.
-bool HasKey(std::string_view body, std::string_view key);
-
 }  // namespace Virelo

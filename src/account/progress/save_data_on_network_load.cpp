@@ -10,6 +10,7 @@
 #include "account/progress/save_data_on_network.h"
 #include "account/session/api_headers.h"
 #include "account/session/auth_session.h"
+#include "account/session/json_fields.h"
 #include "engine/crypto/percent_encoding.h"
 #include "engine/log/debug.h"
 #include "engine/platform/http_request.h"
@@ -161,8 +162,8 @@ bool SaveDataOnNetwork::ApplyLoadAnswer(const std::string& body, int attempt) {
         foundNoData_ = true;
         SetUpNewPlayer();
     }
-    if (HasKey(body, "upgradeLevels")) ServerUpgrades().SetServerLevels(data.upgradeLevels);
-    if (HasKey(body, "upgradeValues")) ServerUpgrades().ApplyServerValues(data.upgradeValues);
+    if (JsonFields::HasKey(body, "upgradeLevels")) ServerUpgrades().SetServerLevels(data.upgradeLevels);
+    if (JsonFields::HasKey(body, "upgradeValues")) ServerUpgrades().ApplyServerValues(data.upgradeValues);
     SaveController::SaveGame(false, true);
     Engine::Debug::Log("[SaveDataOnNetwork] Server data applied successfully");
     Record().NotifyServerDataLoaded();

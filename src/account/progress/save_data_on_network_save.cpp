@@ -12,6 +12,7 @@
 #include "account/progress/progress_sync.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/session/auth_session.h"
+#include "account/session/json_fields.h"
 #include "engine/core/ref.h"
 #include "engine/log/debug.h"
 #include "engine/platform/http_request.h"
@@ -247,10 +248,10 @@ bool SaveDataOnNetwork::ApplySaveSuccess(const SaveArgs& args, int generation, c
         const ShooterData& data = *response->data;
         // A queued save will carry newer figures; its answer sets the balances.
         if (!trailingQueued_) {
-            if (HasKey(body, "purchasedCash"))
+            if (JsonFields::HasKey(body, "purchasedCash"))
                 CurrencyController::SetServerBalance(CurrencyType::Money, data.purchasedCash);
             // Points picked up since this save was sent stay visible.
-            if (HasKey(body, "earnedCash"))
+            if (JsonFields::HasKey(body, "earnedCash"))
                 CurrencyController::SetServerBalance(
                     CurrencyType::RewardPoints,
                     CurrencyController::SaturatingAdd(data.earnedCash, LevelProgressGuard::LevelCash()));
@@ -259,10 +260,10 @@ bool SaveDataOnNetwork::ApplySaveSuccess(const SaveArgs& args, int generation, c
             if (data.rpCredited > 0)
                 Engine::Debug::Logf("[SaveDataOnNetwork] RP credited: +{0}", data.rpCredited);
         }
-        if (HasKey(body, "upgradeLevels")) ServerUpgrades().SetServerLevels(data.upgradeLevels);
-        if (HasKey(body, "upgradeValues")) ServerUpgrades().ApplyServerValues(data.upgradeValues);
+        if (JsonFields::HasKey(body, "upgradeLevels")) ServerUpgrades().SetServerLevels(data.upgradeLevels);
+        if (JsonFields::HasKey(body, "upgradeValues")) ServerUpgrades().ApplyServerValues(data.upgradeValues);
     }
-    if (args.result == LevelResult::WIN && HasKey(body, "winAccepted") && response->data &&
+    if (args.result == LevelResult::WIN && JsonFields::HasKey(body, "winAccepted") && response->data &&
         !response->data->winAccepted) {
         Engine::Debug::LogWarningf("[SaveDataOnNetwork] Win for level {0} not accepted (server level {1})",
                                    args.level, response->data->currentLevel);

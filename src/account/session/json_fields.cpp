@@ -53,7 +53,7 @@ bool JsonFields::ReadFloat(const nlohmann::json& object, const char* key, float&
     if (it == object.end() || it->is_null()) return true;
     if (!it->is_number()) return false;
     const double value = it->get<double>();
-    if (!std::isfinite(value) || std::abs(value) > std::numeric_limits<float>::max()) return false;
+    if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return false;
     field = static_cast<float>(value);
     return true;
 }
@@ -65,6 +65,14 @@ bool JsonFields::ReadObject(const nlohmann::json& object, const char* key, const
     if (!it->is_object()) return false;
     inner = &*it;
     return true;
+}
+
+bool JsonFields::HasKey(std::string_view body, std::string_view key) {
+    if (body.empty()) return false;
+    std::string quoted;
+    quoted.reserve(key.size() + 2);
+    quoted.append(1, '"').append(key).append(1, '"');
+    return body.find(quoted) != std::string_view::npos;
 }
 
 }  // namespace Virelo

@@ -22,10 +22,13 @@ public:
     static bool ReadBool(const nlohmann::json& object, const char* key, bool& field);
     // A whole number within int's range.
     static bool ReadInt(const nlohmann::json& object, const char* key, int& field);
-    // Any finite number, narrowed to float.
+    // Any JSON number within float's range.
     static bool ReadFloat(const nlohmann::json& object, const char* key, float& field);
-    // Points inner at the object under the key; null when the key is missing or null.
+    // An object under the key: `inner` is null when the key is missing or null; anything else fails.
     static bool ReadObject(const nlohmann::json& object, const char* key, const nlohmann::json*& inner);
+    // The raw body holds the key in double quotes. A field is applied only when the server sent it, which
+    // a parsed record (holding defaults for missing keys) cannot tell.
+    static bool HasKey(std::string_view body, std::string_view key);
 };
 
 }  // namespace Virelo
