@@ -1,9 +1,9 @@
 // A whole progress conversation as the game holds it with the backend: a session key login, the progress
-// load it starts, and a forced progress save with the answer applied, each through the client's routines
-// and the libcurl client polled in the frame, over loopback TLS to the in-process stand-in backend on a
-// kept connection. Timed from Login() until the save's answer has been applied; frames are stepped back
-// to back on a manual clock, so no frame waits are in the figure. The login's points fetch is drained
-// with the load. Goal: at most 10 ms. The level run's start is not part of it: the client opens no run yet.
+// load it starts, a level start (the level run, where the client opens one), and the run's end saved as
+// a loss with the answer applied, each through the client's routines and the libcurl client polled in the
+// frame, over loopback TLS to the in-process stand-in backend on a kept connection. Timed from Login()
+// until the save's answer has been applied; frames are stepped back to back on a manual clock, so no frame
+// waits are in the figure. The login's points fetch is drained with the load. Goal: at most 10 ms.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +13,7 @@
 
 #include "account/deployment/deployment_settings.h"
 #include "account/flow/account_links.h"
+#include "account/level_runs/level_runs.h"
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/session/aes_encryption.h"
@@ -26,6 +27,7 @@
 #include "framework/currency/currency_controller.h"
 #include "framework/currency/currency_database.h"
 #include "framework/save/save_controller.h"
+#include "gameplay/progress/save_data_controller.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ std::array<std::uint8_t, 32> KeyBytes(const std::string& hex) {
     return key;
 }
 
-void BM_LoginLoadSaveThroughTheClient(benchmark::State& state) {
+void BM_LoginLoadStartSaveThroughTheClient(benchmark::State& state) {
     Engine::Debug::SetConsoleEnabled(false);
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     Engine::Debug::SetMinimumLevel(Engine::LogLevel::Error);
@@ -72,11 +74,14 @@ void BM_LoginLoadSaveThroughTheClient(benchmark::State& state) {
     const auto idle = [] { return Engine::PlatformServices::Http().InFlightCount() == 0; };
     const auto ready = [&] { return Virelo::SaveDataOnNetwork::IsReady() && idle(); };
 
-    // One conversation: login and load, then a save once the cooldown since the last one is over.
+    // One conversation: login and load, a level start, and the run's end.
     const auto converse = [&]() -> bool {
         manager.Login("player", kSecretKey);
         if (!StepUntil(world, ready)) return false;
-        Virelo::SaveDataOnNetwork::SaveProgress(true);
+        Virelo::SaveDataController::Instance()->StartNewLevel();
+        Virelo::LevelRuns::OnLevelStarted(1);
+        if (!StepUntil(world, idle)) return false;
+        Virelo::SaveDataOnNetwork::SaveLevelResult(false, false);
         return StepUntil(world, idle);
     };
     // The first conversation opens the connection and makes the player's record; the steady state reuses
@@ -92,8 +97,10 @@ void BM_LoginLoadSaveThroughTheClient(benchmark::State& state) {
             break;
         }
     }
-    if (!server.Progress(manager.AccountId()).has_value()) state.SkipWithError("nothing reached the server");
+    const auto saves =
+        static_cast<std::int64_t>(server.RequestsTo(Virelo::SaveDataOnNetwork::kProgressPath).size());
+    if (saves < state.iterations()) state.SkipWithError("a save did not reach the server");
 }
-BENCHMARK(BM_LoginLoadSaveThroughTheClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginLoadStartSaveThroughTheClient)->Unit(benchmark::kMillisecond);
 
 }  // namespace
