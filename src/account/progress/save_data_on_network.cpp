@@ -1,24 +1,28 @@
 #include "account/progress/save_data_on_network.h"
 
+#include "account/level_runs/level_runs.h"
 #include "account/network/network_manager.h"
+#include "account/progress/local_server_upgrades.h"
+#include "account/progress/progress_sync.h"
+#include "account/shop/token_shop_manager.h"
 #include "engine/core/startup_stages.h"
 #include "engine/log/check.h"
 #include "engine/log/debug.h"
-#include "gameplay/progress/level_result.h"
+#include "framework/currency/currency_controller.h"
 #include "gameplay/progress/save_data_controller.h"
 #include "gameplay/run_guard/level_progress_guard.h"
 
 namespace Virelo {
 namespace {
 
-struct NetworkSaveState {
-    SaveDataOnNetwork::PendingWin pendingWin;
-    bool progressLoaded = false;
+struct ProcessState {
+    bool useLegacyProgressPath = false;
+    std::shared_ptr<IServerUpgrades> upgrades;
 };
 
-NetworkSaveState& State() {
+ProcessState& Process() {
     ENGINE_ASSERT_MAIN_THREAD();
-    static NetworkSaveState state;
+    static ProcessState state;
     return state;
 }
 
@@ -26,37 +30,77 @@ const Engine::StartupHookRegistration resetAtStart(Engine::StartupStage::Earlies
                                                    "SaveDataOnNetwork.ResetStatics",
                                                    [] { SaveDataOnNetwork::ResetStatics(); });
 
+constexpr int kRedeemLevel = 20;
+
+}  // namespace
+
+namespace ProgressSync {
+
 SaveDataController& Record() {
     return *SaveDataController::Instance();
 }
 
-}  // namespace
+bool IsCurrentAccount(const std::string& accountId) {
+    const NetworkManager* manager = NetworkManager::Instance();
+    return manager != nullptr && manager->IsCurrentAccount(accountId);
+}
+
+std::string CurrentAccountId() {
+    const NetworkManager* manager = NetworkManager::Instance();
+    return manager != nullptr ? manager->AccountId() : std::string();
+}
+
+int Money() {
+    return CurrencyController::GetAmount(CurrencyType::Money);
+}
+
+bool& LegacyPathFlag() {
+    return Process().useLegacyProgressPath;
+}
+
+}  // namespace ProgressSync
+
+using ProgressSync::Record;
+
+SaveDataOnNetwork& SaveDataOnNetwork::Host() {
+    return *Instance();
+}
+
+IServerUpgrades& SaveDataOnNetwork::ServerUpgrades() {
+    static LocalServerUpgrades local;
+    IServerUpgrades* installed = Process().upgrades.get();
+    return installed != nullptr ? *installed : local;
+}
+
+void SaveDataOnNetwork::InstallServerUpgrades(std::shared_ptr<IServerUpgrades> upgrades) {
+    Process().upgrades = std::move(upgrades);
+}
 
 bool SaveDataOnNetwork::IsReady() {
-    return NetworkManager::PlayerLoggedIn() && !NetworkManager::PlayerIsGuest() && State().progressLoaded;
+    if (!NetworkManager::PlayerLoggedIn() || NetworkManager::PlayerIsGuest()) return false;
+    const SaveDataOnNetwork* live = Existing();
+    return live == nullptr || (!live->loading_ && !live->savesDisabled_);
 }
 
-void SaveDataOnNetwork::StartSave() {
-    if (!NetworkManager::PlayerLoggedIn()) {
-        Engine::Debug::LogWarning("Cannot save game data. User is not logged in.");
-        return;
-    }
-    // A logged-in player exists only with the backend client, which sends the record from here.
+bool SaveDataOnNetwork::IsLoading() {
+    const SaveDataOnNetwork* live = Existing();
+    return live != nullptr && live->loading_;
 }
 
-void SaveDataOnNetwork::SaveProgress(bool /*force*/, int cashCollected, bool reset) {
-    if (NetworkManager::PlayerIsGuest()) return;
-    SaveDataController& record = Record();
-    record.Snapshot();
-    const int cash = record.RefreshCash();
-    const int collected = cashCollected == 0 ? SaveDataController::CashCollected() : cashCollected;
-    Engine::Debug::Logf(
-        "[SaveDataOnNetwork] Saving with cash: {0}, cash collected this level: {1}, isReset: {2}", cash,
-        collected, reset ? "True" : "False");
-    StartSave();
+bool SaveDataOnNetwork::SavesDisabled() {
+    const SaveDataOnNetwork* live = Existing();
+    return live != nullptr && live->savesDisabled_;
 }
 
-void SaveDataOnNetwork::LoadProgress(bool /*discardLocal*/) {}
+bool SaveDataOnNetwork::UsesLegacyProgressPath() {
+    return Process().useLegacyProgressPath;
+}
+
+const SaveDataOnNetwork::PendingWin& SaveDataOnNetwork::Pending() {
+    static const PendingWin none;
+    const SaveDataOnNetwork* live = Existing();
+    return live != nullptr ? live->pendingWin_ : none;
+}
 
 void SaveDataOnNetwork::SaveLevelResult(bool won, bool adWatched) {
     SaveDataController& record = Record();
@@ -67,6 +111,8 @@ void SaveDataOnNetwork::SaveLevelResult(bool won, bool adWatched) {
     }
     record.SetLevelResult(won ? LevelResult::WIN : LevelResult::LOSS, adWatched);
     record.SetStatus(won ? LevelStatus::kComplete : LevelStatus::kInProgress);
+    if (record.RefreshLevelNumber() >= kRedeemLevel && NetworkManager::PlayerLoggedIn())
+        TokenShopManager::UnlockRedeem();
     const int pool = SaveDataController::CashCollected();
     record.MarkSavedThisSession();
     SaveProgress(true, pool, false);
@@ -83,18 +129,27 @@ void SaveDataOnNetwork::SaveLevelCompletion(int level, bool won, bool adWatched)
                 "[SaveDataOnNetwork] No finished level to report as a win - save skipped");
             return;
         }
-        State().pendingWin = PendingWin{true, level};
+        // The run id goes with the win only when the open run is of this level.
+        std::optional<std::string> runId;
+        if (LevelRuns::CurrentLevel() == level) runId = LevelRuns::CurrentRunId();
+        Host().pendingWin_ = PendingWin{true, level, std::move(runId)};
         result = LevelResult::WIN;
     }
     SaveDataController& record = Record();
     record.SetLevelResult(result, adWatched);
     record.SetStatus(won ? LevelStatus::kComplete : LevelStatus::kInProgress);
+    if (level >= kRedeemLevel && NetworkManager::PlayerLoggedIn()) TokenShopManager::UnlockRedeem();
     record.RefreshCash();
-    record.RefreshReward();
+    const int reward = record.RefreshReward();
+    const int pool = SaveDataController::CashCollected();
     Engine::Debug::Logf(
         "[SaveDataOnNetwork] Saving level completion - Level: {0}, Result: {1}, CashCollected: {2}", level,
-        LevelResultName(result), SaveDataController::CashCollected());
-    if (NetworkManager::PlayerLoggedIn()) StartSave();
+        LevelResultName(result), pool);
+    if (!NetworkManager::PlayerLoggedIn()) return;
+    StartSave(SaveArgs{ProgressSync::CurrentAccountId(), ProgressSync::Money(), level, record.Status(),
+                       record.HealthValue(), reward, result, record.DamageValue(), record.FireRateValue(),
+                       adWatched, pool, false},
+              {});
 }
 
 void SaveDataOnNetwork::ResetToLevelOne() {
@@ -107,15 +162,42 @@ void SaveDataOnNetwork::ResetToLevelOne() {
     record.ResetLevelCash();
     record.ClearSavedThisSession();
     Engine::Debug::Log("[SaveDataOnNetwork] Resetting game to level 1");
-    if (NetworkManager::PlayerLoggedIn()) StartSave();
+    if (!NetworkManager::PlayerLoggedIn()) return;
+    // Sent as a WIN so that a pending win of level 1 is still reported; otherwise it goes as no result.
+    StartSave(SaveArgs{ProgressSync::CurrentAccountId(), ProgressSync::Money(), 1,
+                       std::string(LevelStatus::kInProgress), record.HealthValue(), 0, LevelResult::WIN,
+                       record.DamageValue(), record.FireRateValue(), false, 0, true},
+              {});
 }
 
-const SaveDataOnNetwork::PendingWin& SaveDataOnNetwork::Pending() {
-    return State().pendingWin;
+void SaveDataOnNetwork::ResetToDefaults() {
+    SaveDataController& record = Record();
+    record.SetLevelNumber(1);
+    LevelProgressGuard::SetProgressLevel(1);
+    CurrencyController::SetServerBalance(CurrencyType::Money, 0);
+    record.SetCash(0);
+    CurrencyController::SetServerBalance(CurrencyType::RewardPoints, 0);
+    LevelProgressGuard::ApplyServerDamage(1.0f);
+    LevelProgressGuard::ApplyServerHealth(10);
+    LevelProgressGuard::ApplyServerFireRate(2.0f);
+    record.SetGamesPlayed(0);
+    record.SetStatus(LevelStatus::kInProgress);
+    record.ClearLevelResult();
+    record.ResetLevelCash();
+}
+
+void SaveDataOnNetwork::MigrateRedeemUnlock(const LoadGameData& data) {
+    TokenShopManager::MigrateLegacyRedeemUnlock();
+    if (TokenShopManager::HasRedeemUnlock()) return;
+    if (!data.latestLevel || data.latestLevel->levelNo < kRedeemLevel) return;
+    Engine::Debug::Logf("[SaveDataOnNetwork] Migrating redeem unlock - Level data shows level {0}",
+                        data.latestLevel->levelNo);
+    TokenShopManager::UnlockRedeem();
+    Engine::Debug::Log("[SaveDataOnNetwork] Redeem feature migrated for existing player");
 }
 
 void SaveDataOnNetwork::ResetStatics() {
-    State() = NetworkSaveState{};
+    Process() = ProcessState{};
 }
 
 }  // namespace Virelo
