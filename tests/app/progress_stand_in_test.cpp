@@ -20,6 +20,7 @@
 #include "account/level_runs/level_runs.h"
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
+#include "account/upgrades/upgrade_api.h"
 #include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/platform/platform_services.h"
@@ -154,8 +155,9 @@ TEST_F(ProgressStandInTest, AWonLevelReachesTheServerWhoseAnswerSetsTheBalancesA
 
     PlayToAWin();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PumpUntil([this] { return Quiet(); }));  // the run's start, when level runs open one
-    const bool runOpened = !server->RequestsTo(kStartLevelPath).empty();
+    ASSERT_TRUE(PumpUntil([this] { return Quiet(); }));  // the run's start
+    ASSERT_EQ(server->RequestsTo(kStartLevelPath).size(), 1u) << "the level start opens a run";
+    ASSERT_TRUE(LevelRuns::CurrentRunId().has_value());
     // A finished level takes its upgrades back to the first stage; the server keeps its own.
     EXPECT_EQ(DamageStage(), 0);
     Tap(*UIController::FindPage<UIComplete>()->noThanksButton);
@@ -186,42 +188,29 @@ TEST_F(ProgressStandInTest, AWonLevelReachesTheServerWhoseAnswerSetsTheBalancesA
     };
     std::vector<EngineTest::SealedField> sent =
         EngineTest::OpenSealedFields(saves[0].body, KeyBytes(server->FieldKeyHex()));
-    if (runOpened) {
-        ASSERT_EQ(sent.size(), 14u);
-        EXPECT_EQ(sent.back().first, "runId");
-        EXPECT_EQ(sent.back().second, LevelRuns::CurrentRunId().value_or("<none>"));
-        sent.pop_back();
-    }
+    ASSERT_EQ(sent.size(), 14u);
+    EXPECT_EQ(sent.back().first, "runId");
+    EXPECT_EQ(sent.back().second, LevelRuns::CurrentRunId().value_or("<none>"));
+    sent.pop_back();
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(saves[0].Header("Content-Type"), "application/json");
 
     const std::optional<Backend::ProgressRecord> stored = server->Progress(playerId);
     ASSERT_TRUE(stored.has_value());
-    if (runOpened) {
-        // The server took the win: the next level is open, the points and the reward credited, and its
-        // answer holds the balances the player now sees.
-        EXPECT_EQ(stored->currentLevel, 2);
-        EXPECT_EQ(stored->earnedCash, 30 + kCollected + reward);
-        EXPECT_FALSE(SaveDataOnNetwork::Pending().pending);
-        EXPECT_FALSE(log().Contains("Save refused"));
-    } else {
-        // Without a run the server refuses the win: the points still reach it once the progress is
-        // reloaded, and the win is dropped.
-        EXPECT_EQ(stored->currentLevel, 1);
-        EXPECT_TRUE(log().Contains("[SaveDataOnNetwork] Save refused (HTTP 400, RUN_REQUIRED)"));
-        ASSERT_TRUE(PumpUntil([this] { return server->RequestsTo(kSavePath).size() == 2 && Quiet(); }));
-        EXPECT_EQ(server->Progress(playerId)->earnedCash, 30 + kCollected);
-        EXPECT_EQ(EngineTest::OpenSealedFields(server->RequestsTo(kSavePath)[1].body,
-                                               KeyBytes(server->FieldKeyHex()))[6]
-                      .second,
-                  "NONE");
-    }
+    // The server took the win: the next level is open, the points and the reward credited, and its
+    // answer holds the balances the player now sees.
+    EXPECT_EQ(stored->currentLevel, 2);
+    EXPECT_EQ(stored->earnedCash, 30 + kCollected + reward);
+    EXPECT_FALSE(SaveDataOnNetwork::Pending().pending);
+    EXPECT_FALSE(log().Contains("Save refused"));
     ASSERT_TRUE(PumpUntil([this] { return Quiet() && !SaveDataOnNetwork::IsLoading(); }));
     const int money = Balance(CurrencyType::Money);
     const int rewardPoints = Balance(CurrencyType::RewardPoints);
     EXPECT_EQ(money, server->Progress(playerId)->purchasedCash);
     EXPECT_EQ(rewardPoints, server->Progress(playerId)->earnedCash);
     EXPECT_EQ(DamageStage(), 2) << "the server's stage, from its answer";
+    ASSERT_TRUE(UpgradeApi::ServerLevels().has_value()) << "kept where the upgrade purchases read them";
+    EXPECT_EQ(UpgradeApi::ServerLevels()->damage, server->Progress(playerId)->damageLevel);
 
     // The next session: a guest's fresh record first, then the login brings the server's progress back.
     NetworkManager::Instance()->Logout();
@@ -232,7 +221,7 @@ TEST_F(ProgressStandInTest, AWonLevelReachesTheServerWhoseAnswerSetsTheBalancesA
     EXPECT_EQ(Balance(CurrencyType::Money), money);
     EXPECT_EQ(Balance(CurrencyType::RewardPoints), rewardPoints);
     EXPECT_EQ(DamageStage(), 2);
-    EXPECT_EQ(LevelProgressGuard::ProgressLevel(), runOpened ? 3 : 2);
+    EXPECT_EQ(LevelProgressGuard::ProgressLevel(), 3);
     EXPECT_EQ(log().Count(Engine::LogLevel::Error), 0u)
         << ::testing::PrintToString(log().Lines(Engine::LogLevel::Error));
 }
