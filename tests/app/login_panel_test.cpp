@@ -15,7 +15,9 @@
 #include "account/login/auto_login_manager.h"
 #include "account/login/url_login_code.h"
 #include "account/network/network_manager.h"
+#include "account/progress/save_data_on_network.h"
 #include "account/session/auth_session.h"
+#include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/fake_http_client.h"
@@ -246,8 +248,11 @@ protected:
     void SetUp() override {
         server->ClearRequests();
         Engine::PlatformServices::UseRealHttpInFakes(server->CaFile());
-        DeploymentSettings::ApplyOverrides(
-            {.backendHost = server->BaseUrl(), .legacyLoginHost = server->BaseUrl()});
+        // The stand-in's hosts and field-cipher key, as make play gives them.
+        CommandLineOptions options;
+        options.standInBackend = server->BaseUrl();
+        options.backendKeyFile = server->KeyFile().string();
+        ApplyDeployment(options);
     }
 
     // Steps frames until the condition holds; false after 10 s of wall time.
@@ -310,6 +315,33 @@ TEST_F(LoginPanelStandInTest, AKeyTypedInLogsInAndTheLogoutForgetsTheAccount) {
     EXPECT_EQ(points.back(), 0);
     EXPECT_EQ(cash.back(), 0);
     EXPECT_EQ(Panel().usernameInput->text(), "");
+}
+
+// The logout's save goes out with the session's token, and only then is the session ended on the server.
+TEST_F(LoginPanelStandInTest, TheLogoutSendsTheLastSaveWithTheTokenBeforeEndingTheSession) {
+    StartAndCheck();
+    ASSERT_FALSE(HasFatalFailure());
+    TypeInto(*Panel().usernameInput, "player");
+    TypeInto(*Panel().secretKeyInputField, "1234");
+    Tap(*Panel().loginButton);
+    ASSERT_TRUE(PumpUntil([] { return !Panel().IsShown() && SaveDataOnNetwork::IsReady(); })) << Feedback();
+    const std::string token = AuthSession::AccessToken();
+    ASSERT_FALSE(token.empty());
+    server->ClearRequests();
+
+    Tap(*Panel().logoutButton);
+    Tap(*Panel().confirmLogoutButton);
+    EXPECT_TRUE(AuthSession::HasToken()) << "the session lasts until the save has been answered";
+    EXPECT_NE(Feedback(), "Logged out successfully");
+    ASSERT_TRUE(PumpUntil([] { return Feedback() == "Logged out successfully"; })) << Feedback();
+    ASSERT_TRUE(PumpUntil([] { return !server->RequestsTo("/api/v2/shooter/auth/logout").empty(); }));
+    const std::vector<Backend::RecordedRequest> requests = server->Requests();
+    std::vector<std::string> paths;
+    for (const Backend::RecordedRequest& request : requests)
+        paths.push_back(request.path);
+    ASSERT_EQ(paths, (std::vector<std::string>{"/api/v2/shooter/progress", "/api/v2/shooter/auth/logout"}));
+    EXPECT_EQ(requests[0].Header("Authorization"), "Bearer " + token);
+    EXPECT_FALSE(NetworkManager::Instance()->IsLoggedIn());
 }
 
 TEST_F(LoginPanelStandInTest, AKeyWithBlanksAroundItLogsInAndIsStoredTrimmed) {

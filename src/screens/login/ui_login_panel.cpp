@@ -1,6 +1,7 @@
 #include "screens/login/ui_login_panel.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "account/deployment/deployment_settings.h"
@@ -12,6 +13,7 @@
 #include "account/session/api_headers.h"
 #include "account/session/auth_session.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/log/debug.h"
 #include "engine/platform/http_request.h"
 #include "engine/platform/platform_services.h"
@@ -473,7 +475,30 @@ void UILoginPanel::Logout() {
         Engine::Debug::Log("[UILoginPanel] Guest logged out");
         return;
     }
-    if (manager->IsLoggedIn()) SaveDataOnNetwork::SaveProgress(true);
+    if (loggingOut_) return;
+    if (manager->IsLoggedIn()) {
+        StartRoutine(SaveThenLogOut());
+        return;
+    }
+    FinishLogout();
+}
+
+Engine::Routine UILoginPanel::SaveThenLogOut() {
+    loggingOut_ = true;
+    SetInteractable(false);
+    auto saved = std::make_shared<bool>(false);
+    SaveDataOnNetwork::SaveProgress(true, 0, false, [saved] { *saved = true; });
+    const double giveUpAt = Engine::World::Current().RealtimeNow() + kLogoutSaveWaitSeconds;
+    while (!*saved && Engine::World::Current().RealtimeNow() < giveUpAt)
+        co_await Engine::NextFrame{};
+    if (!*saved)
+        Engine::Debug::LogWarning("[UILoginPanel] The last save did not finish in 15 s - logging out");
+    loggingOut_ = false;
+    FinishLogout();
+}
+
+void UILoginPanel::FinishLogout() {
+    NetworkManager* manager = NetworkManager::GetOrCreate();
     AutoLoginManager::Instance()->ClearData();
     UrlLoginCode::Clear();
     manager->Logout();

@@ -33,6 +33,7 @@ class UILoginPanel : public Engine::Component {
 public:
     // What the secret-key field shows while a stored login is used.
     static constexpr const char* kStoredKeyPlaceholder = "••••••••";
+    static constexpr double kLogoutSaveWaitSeconds = 15.0;
 
     Engine::Ref<Engine::InputField> usernameInput;
     Engine::Ref<Engine::InputField> secretKeyInputField;
@@ -80,6 +81,9 @@ public:
 private:
     Engine::Routine CheckVersion();
     Engine::Routine RefreshLogoutButtonNextFrame();
+    // The last progress goes out with the session's token: the logout waits for that save (at most 15 s).
+    Engine::Routine SaveThenLogOut();
+    void FinishLogout();
     void HandleVersionResponse(const std::string& body);
     void CompleteVersionCheck(bool ok, const std::string& message);
     void ShowVersionMismatch(const std::string& text);
@@ -104,6 +108,7 @@ private:
     bool versionOk_ = false;
     bool autoLoginRunning_ = false;
     bool retryAutoLogin_ = false;
+    bool loggingOut_ = false;
 
     Engine::Subscription loginClicked_;
     Engine::Subscription guestClicked_;
