@@ -58,40 +58,21 @@ int UserData::TokenCount() const {
 }
 
 std::optional<ResponseData> ResponseData::Parse(std::string_view body) {
-    const std::optional<Json> object = JsonFields::ParseObject(body);
-    if (!object) return std::nullopt;
-    ResponseData record;
-    const Json* data = nullptr;
-    if (!JsonFields::ReadBool(*object, "status", record.status) ||
-        !JsonFields::ReadText(*object, "message", record.message) ||
-        !JsonFields::ReadObject(*object, "data", data))
-        return std::nullopt;
-    if (data != nullptr) {
+    return JsonFields::ParseEnvelope<ResponseData>(body, [](const Json& data) -> std::optional<UserData> {
         UserData user;
-        if (!JsonFields::ReadText(*data, "accountId", user.accountId) ||
-            !JsonFields::ReadText(*data, "userName", user.userName) ||
-            !ReadAmountText(*data, user.tokenAmount))
+        if (!JsonFields::ReadText(data, "accountId", user.accountId) ||
+            !JsonFields::ReadText(data, "userName", user.userName) || !ReadAmountText(data, user.tokenAmount))
             return std::nullopt;
-        record.data = std::move(user);
-    }
-    return record;
+        return user;
+    });
 }
 
 std::optional<PointsResponse> PointsResponse::Parse(std::string_view body) {
-    const std::optional<Json> object = JsonFields::ParseObject(body);
-    if (!object) return std::nullopt;
-    PointsResponse record;
-    const Json* data = nullptr;
-    if (!JsonFields::ReadBool(*object, "status", record.status) ||
-        !JsonFields::ReadText(*object, "message", record.message) ||
-        !JsonFields::ReadObject(*object, "data", data))
-        return std::nullopt;
-    if (data != nullptr) {
+    return JsonFields::ParseEnvelope<PointsResponse>(body, [](const Json& data) -> std::optional<TokenData> {
         TokenData tokens;
-        if (!JsonFields::ReadInt(*data, "tokenAmount", tokens.tokenAmount)) return std::nullopt;
-        record.data = tokens;
-    }
-    return record;
+        if (!JsonFields::ReadInt(data, "tokenAmount", tokens.tokenAmount)) return std::nullopt;
+        return tokens;
+    });
 }
 
 }  // namespace Virelo

@@ -85,35 +85,11 @@ std::optional<ShooterData> ReadShooterData(const Json& data) {
 }  // namespace
 
 std::optional<LoadGameDataResponse> LoadGameDataResponse::Parse(std::string_view body) {
-    const std::optional<Json> object = JsonFields::ParseObject(body);
-    if (!object) return std::nullopt;
-    LoadGameDataResponse record;
-    const Json* data = nullptr;
-    if (!JsonFields::ReadBool(*object, "status", record.status) ||
-        !JsonFields::ReadText(*object, "message", record.message) ||
-        !JsonFields::ReadObject(*object, "data", data))
-        return std::nullopt;
-    if (data != nullptr) {
-        record.data = ReadLoadData(*data);
-        if (!record.data) return std::nullopt;
-    }
-    return record;
+    return JsonFields::ParseEnvelope<LoadGameDataResponse>(body, ReadLoadData);
 }
 
 std::optional<ShooterProgressResponse> ShooterProgressResponse::Parse(std::string_view body) {
-    const std::optional<Json> object = JsonFields::ParseObject(body);
-    if (!object) return std::nullopt;
-    ShooterProgressResponse record;
-    const Json* data = nullptr;
-    if (!JsonFields::ReadBool(*object, "status", record.status) ||
-        !JsonFields::ReadText(*object, "message", record.message) ||
-        !JsonFields::ReadObject(*object, "data", data))
-        return std::nullopt;
-    if (data != nullptr) {
-        record.data = ReadShooterData(*data);
-        if (!record.data) return std::nullopt;
-    }
-    return record;
+    return JsonFields::ParseEnvelope<ShooterProgressResponse>(body, ReadShooterData);
 }
 
 SaveRefusal SaveRefusal::Parse(std::string_view body) {

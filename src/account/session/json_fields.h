@@ -29,6 +29,25 @@ public:
     // The raw body holds the key in double quotes. A field is applied only when the server sent it, which
     // a parsed record (holding defaults for missing keys) cannot tell.
     static bool HasKey(std::string_view body, std::string_view key);
+
+    // The backend's answer envelope {status, message, data}: `readData` reads the data object when one is
+    // there and answers none when it does not read, which fails the whole record. Record has `status`,
+    // `message` and an optional `data`.
+    template <typename Record, typename ReadData>
+    static std::optional<Record> ParseEnvelope(std::string_view body, ReadData readData) {
+        const std::optional<nlohmann::json> object = ParseObject(body);
+        if (!object) return std::nullopt;
+        Record record;
+        const nlohmann::json* data = nullptr;
+        if (!ReadBool(*object, "status", record.status) || !ReadText(*object, "message", record.message) ||
+            !ReadObject(*object, "data", data))
+            return std::nullopt;
+        if (data != nullptr) {
+            record.data = readData(*data);
+            if (!record.data) return std::nullopt;
+        }
+        return record;
+    }
 };
 
 }  // namespace Virelo
