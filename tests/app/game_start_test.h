@@ -18,76 +18,88 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/movement/input_handler.h"
+#include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
 #include "support/test_world.h"
 
-namespace Virelo {
+    namespace Virelo {
 
-class GameStartTest : public EngineTest::WorldTest {
-protected:
-    // The phone screen the played tests imitate.
-    static constexpr int kScreenWidth = 1080;
-    static constexpr int kScreenHeight = 1920;
-    static constexpr uint32_t kSeed = 20240611u;
+    class GameStartTest : public EngineTest::WorldTest {
+    protected:
+        // The phone screen the played tests imitate.
+        static constexpr int kScreenWidth = 1080;
+        static constexpr int kScreenHeight = 1920;
+        static constexpr uint32_t kSeed = 20240611u;
 
-    void StartTheGame(const GameWorldOptions& options = {}) {
-        ASSERT_TRUE(Engine::TextService::Init().ok);
-        PrepareGameWorld(tw().world(), options);
-        tw().world().LoadSceneNow(0);
-    }
+        void StartTheGame(const GameWorldOptions& options = {}) {
+            ASSERT_TRUE(Engine::TextService::Init().ok);
+            PrepareGameWorld(tw().world(), options);
+            tw().world().LoadSceneNow(0);
+        }
 
-    // The game started on the phone screen with a fixed seed, past the loading screen to the main menu.
-    void StartAtTheMenu(uint32_t seed = kSeed, const GameWorldOptions& options = {}) {
-        tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
-        tw().platform().random->Seed(seed);
-        StartTheGame(options);
-        if (::testing::Test::HasFatalFailure()) return;
-        StepSeconds(3.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
-    }
+        // The game started on the phone screen with a fixed seed, past the loading screen to the main menu.
+        void StartAtTheMenu(uint32_t seed = kSeed, const GameWorldOptions& options = {}) {
+            tw().platform().screen->SetSize(kScreenWidth, kScreenHeight);
+            tw().platform().random->Seed(seed);
+            StartTheGame(options);
+            if (::testing::Test::HasFatalFailure()) return;
+            StepSeconds(3.0);
+            ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+        }
 
-    // A press, one move and a release, as a finger dragging across the screen.
-    void Drag(glm::vec2 from, glm::vec2 to) {
-        Engine::Input::InjectPointerDown(from);
-        Step();
-        Engine::Input::InjectPointerMove(to);
-        Step();
-        Engine::Input::InjectPointerUp(to);
-        Step();
-    }
+        // A press, one move and a release, as a finger dragging across the screen.
+        void Drag(glm::vec2 from, glm::vec2 to) {
+            Engine::Input::InjectPointerDown(from);
+            Step();
+            Engine::Input::InjectPointerMove(to);
+            Step();
+            Engine::Input::InjectPointerUp(to);
+            Step();
+        }
 
-    // A drag from the screen's middle that moves the squad by dx road units across the road.
-    void SteerBy(float dx) {
-        const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
-        const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
-        Drag(centre, centre + glm::vec2(dx / sensitivity * kScreenWidth, 0.0f));
-    }
+        // A drag from the screen's middle that moves the squad by dx road units across the road.
+        void SteerBy(float dx) {
+            const glm::vec2 centre{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
+            const float sensitivity = UIController::FindPage<UIGame>()->inputHandler->dragSensitivity;
+            Drag(centre, centre + glm::vec2(dx / sensitivity * kScreenWidth, 0.0f));
+        }
 
-    // A press and a release in the middle of a UI object's rectangle on the screen, as a finger taps.
-    void Tap(Engine::Component& target) {
-        const auto corners = Engine::RectTransform::Of(target.transform())->GetWorldCorners();
-        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
-        Engine::Input::InjectPointerDown(centre);
-        Step();
-        Engine::Input::InjectPointerUp(centre);
-        Step();
-    }
+        // A press and a release in the middle of a UI object's rectangle on the screen, as a finger taps.
+        void Tap(Engine::Component& target) {
+            const auto corners = Engine::RectTransform::Of(target.transform())->GetWorldCorners();
+            const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+            Engine::Input::InjectPointerDown(centre);
+            Step();
+            Engine::Input::InjectPointerUp(centre);
+            Step();
+        }
 
-    // A key pressed for one frame and released.
-    void PressKey(Engine::KeyCode key) {
-        Engine::Input::InjectKeyDown(key);
-        Step();
-        Engine::Input::InjectKeyUp(key);
-        Step();
-    }
+        // A key pressed for one frame and released.
+        void PressKey(Engine::KeyCode key) {
+            Engine::Input::InjectKeyDown(key);
+            Step();
+            Engine::Input::InjectKeyUp(key);
+            Step();
+        }
 
-    template <typename Page>
-    void StepUntilVisible(double limitSeconds) {
-        for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();
-             waited += 0.25)
-            StepSeconds(0.25);
-    }
-};
+        // On the level complete page: the reward's count and flight, then the decline button's reveal 1.5 s
+        // after the reward has landed. False when it never becomes pressable.
+        bool StepUntilCompleteDeclineShows(double limitSeconds = 8.0) {
+            const UIComplete* complete = UIController::FindPage<UIComplete>();
+            if (complete == nullptr || complete->noThanksButton.Get() == nullptr) return false;
+            for (double waited = 0.0; waited < limitSeconds && !complete->noThanksButton->interactable;
+                 waited += 0.25)
+                StepSeconds(0.25);
+            return complete->noThanksButton->interactable;
+        }
+
+        template <typename Page>
+        void StepUntilVisible(double limitSeconds) {
+            for (double waited = 0.0; waited < limitSeconds && !UIController::IsPageVisible<Page>();
+                 waited += 0.25)
+                StepSeconds(0.25);
+        }
+    };
 
 }  // namespace Virelo
