@@ -15,6 +15,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/currency/currency_controller.h"
+#include "framework/ui/floating_cloud.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
 #include "gameplay/flow/game_controller.h"
@@ -123,6 +124,18 @@ TEST_F(LevelCompletePageTest, DeclineCreditsTheCountedRewardRecordsTheWinAndRetu
     for (const std::string& line : log().Lines(Engine::LogLevel::Log))
         saves += line.find("[UIComplete] Saving level") != std::string::npos ? 1 : 0;
     EXPECT_EQ(saves, 1u);
+}
+
+// Without the "Money" cloud kind nothing flies, but the cloud answers at once: the page is not left stuck.
+TEST_F(LevelCompletePageTest, WithoutTheMoneyCloudTheRewardIsStillCreditedAndTheButtonsCome) {
+    FloatingCloud::Unload();
+    ASSERT_EQ(FloatingCloud::FindCase("Money"), nullptr);
+    WinLevel(11, 9);
+    if (HasFatalFailure()) return;
+    StepUntilBonusOffered();
+    EXPECT_TRUE(BonusOffered());
+    EXPECT_EQ(credited_, 9);
+    EXPECT_TRUE(StepUntilCompleteDeclineShows());
 }
 
 struct BonusCase {
