@@ -243,7 +243,7 @@ AdsManagement* PictureAdPanel(GameObject* page) {
     ads->adImage = picture;
 
     RectTransform* ring =
-        UiParts::Placed("Timer", panel->gameObject(), kTopRight, {-120.0f, -120.0f}, {150.0f, 150.0f});
+        UiParts::Placed("Timer", panel->gameObject(), kTopRight, {-150.0f, -170.0f}, {150.0f, 150.0f});
     auto* ringImage = ring->gameObject()->AddComponent<Engine::Image>();
     ringImage->sprite = "timer_ring";
     ringImage->type = Engine::ImageType::Filled;
@@ -251,9 +251,9 @@ AdsManagement* PictureAdPanel(GameObject* page) {
     ringImage->raycastTarget = false;
     ads->timerImage = ringImage;
     RectTransform* seconds =
-        UiParts::Placed("Seconds", panel->gameObject(), kTopRight, {-120.0f, -120.0f}, {150.0f, 150.0f});
+        UiParts::Placed("Seconds", panel->gameObject(), kTopRight, {-150.0f, -170.0f}, {150.0f, 150.0f});
     ads->timerText = UiParts::Label(seconds, std::to_string(kPictureAdSeconds), 72);
-    ads->skipButton = UiParts::SpriteButton("Get Reward Button", panel->gameObject(), {0.0f, -700.0f},
+    ads->skipButton = UiParts::SpriteButton("Get Reward Button", panel->gameObject(), {0.0f, -770.0f},
                                             kWideButton, "GET REWARD", UiParts::kAccent);
     return ads;
 }
@@ -296,7 +296,7 @@ void UpgradeRowTemplate(GameObject* root) {
 UIUpgradesPanel* UpgradesPanel(GameObject* page) {
     if (!Engine::TemplateLibrary::Has(kUpgradeRowTemplate))
         Engine::TemplateLibrary::Register<RectTransform>(kUpgradeRowTemplate, UpgradeRowTemplate);
-    RectTransform* rect = UiParts::Placed("Upgrades Panel", page, kCentre, {0.0f, 30.0f},
+    RectTransform* rect = UiParts::Placed("Upgrades Panel", page, kCentre, {0.0f, -10.0f},
                                           {kUpgradeRowSize.x, 3.0f * (kUpgradeRowSize.y + 20.0f)});
     auto* column = rect->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
     column->childControlWidth = false;
@@ -358,8 +358,8 @@ void BuildComplete(GameObject* root) {
     GameObject* coins = CounterPanel(page, "Coins Panel", "icon_cash", CurrencyType::RewardPoints, -110.0f);
     RectTransform* coinsRect = RectTransform::Of(coins->transform());
     complete->coinsPanel = Engine::Ref<RectTransform>(coins, coinsRect);
-    Engine::Button* bonus = UiParts::SpriteButton("Bonus Button", page, {0.0f, -250.0f}, kWideButton,
-                                                  "BONUS +20%", UiParts::kAccent);
+    Engine::Button* bonus =
+        UiParts::SpriteButton("Bonus Button", page, {0.0f, -250.0f}, kWideButton, "BONUS", UiParts::kAccent);
     AdBadge(bonus->gameObject());
     complete->multiplyRewardButton = bonus;
     Engine::Button* decline = UiParts::SpriteButton("No Thanks Button", page, {0.0f, -480.0f}, kWideButton,
