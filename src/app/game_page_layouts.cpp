@@ -225,7 +225,8 @@ void CompleteRewardRow(UIComplete* complete, GameObject* page) {
 constexpr int kPictureAdSeconds = 3;
 
 // The game's own picture advertisement over the complete page: a picture filling the panel, the countdown
-// ring and its seconds in the top right corner, and the button that completes it once the count has ended.
+// ring and its seconds in the top right corner, and the button that completes it once the count has ended
+// (at the top, clear of the play button the pictures draw).
 // Its canvas is off until the bonus button turns it on.
 AdsManagement* PictureAdPanel(GameObject* page) {
     RectTransform* panel = UiParts::Rect("Picture Ad", page);
@@ -253,7 +254,7 @@ AdsManagement* PictureAdPanel(GameObject* page) {
     RectTransform* seconds =
         UiParts::Placed("Seconds", panel->gameObject(), kTopRight, {-150.0f, -170.0f}, {150.0f, 150.0f});
     ads->timerText = UiParts::Label(seconds, std::to_string(kPictureAdSeconds), 72);
-    ads->skipButton = UiParts::SpriteButton("Get Reward Button", panel->gameObject(), {0.0f, -770.0f},
+    ads->skipButton = UiParts::SpriteButton("Get Reward Button", panel->gameObject(), {0.0f, 740.0f},
                                             kWideButton, "GET REWARD", UiParts::kAccent);
     return ads;
 }
