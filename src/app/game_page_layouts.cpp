@@ -248,7 +248,7 @@ AdsManagement* PictureAdPanel(GameObject* page) {
     auto* ringImage = ring->gameObject()->AddComponent<Engine::Image>();
     ringImage->sprite = "timer_ring";
     ringImage->type = Engine::ImageType::Filled;
-    ringImage->fillMethod = Engine::FillMethod::Vertical;
+    ringImage->fillMethod = Engine::FillMethod::Radial360;
     ringImage->raycastTarget = false;
     ads->timerImage = ringImage;
     RectTransform* seconds =
