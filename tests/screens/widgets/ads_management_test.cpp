@@ -1,9 +1,10 @@
 // The picture advertisement's countdown, stepped half a second a frame: the seconds shown at each step, the
-// timer's fill, the skip button at the end, a restart while it runs, and a timer of 0.
+// timer's fill, the skip button at the end, a restart while it runs, the picture's pick, and a timer of 0.
 #include "screens/widgets/ads_management.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,21 @@ TEST_F(AdsManagementTest, ShowingAgainWhileItCountsRestartsFromTheTimerValue) {
     EXPECT_FALSE(SkipShown()) << "the first countdown would have ended by now";
     world_.Step(2);
     EXPECT_TRUE(SkipShown());
+}
+
+TEST_F(AdsManagementTest, EachShowingPicksOneOfItsPicturesAtRandomAndNoPicturesLeaveTheImageAlone) {
+    ads_->adImage = Rect("Picture", ads_->gameObject())->AddComponent<Engine::Image>();
+    ads_->adImage->sprite = "authored";
+    ads_->ShowAd();
+    EXPECT_EQ(ads_->adImage->sprite, "authored") << "no pictures to pick from";
+
+    ads_->adImages = {"first", "second", "third"};
+    std::set<std::string> shown;
+    for (int showing = 0; showing < 40; ++showing) {
+        ads_->ShowAd();
+        shown.insert(ads_->adImage->sprite);
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"first", "second", "third"}));
 }
 
 TEST_F(AdsManagementTest, ATimerOfZeroEndsAtOnceWithoutDividingByIt) {
