@@ -3,6 +3,7 @@
 #include "account/deployment/deployment_settings.h"
 #include "app/ui_parts.h"
 #include "engine/core/game_object.h"
+#include "engine/core/template_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
@@ -24,6 +25,9 @@
 #include "screens/settings/settings_restore_button.h"
 #include "screens/settings/settings_sound_toggle_button.h"
 #include "screens/settings/ui_settings.h"
+#include "screens/upgrades/ui_upgrade_item.h"
+#include "screens/upgrades/ui_upgrades_panel.h"
+#include "screens/widgets/ads_management.h"
 #include "screens/widgets/arcade_button_feedback.h"
 #include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/reset_button_handler.h"
@@ -195,6 +199,121 @@ void SettingsToggles(GameObject* content) {
                                                "icon_vibration_on", "icon_vibration_off");
 }
 
+// The video badge on the left of a button paid by an advertisement.
+void AdBadge(GameObject* button) {
+    RectTransform* rect = UiParts::Placed("Ad Icon", button, {0.0f, 0.5f}, {90.0f, 0.0f}, {96.0f, 96.0f});
+    auto* icon = rect->gameObject()->AddComponent<Engine::Image>();
+    icon->sprite = "icon_ad_video";
+    icon->raycastTarget = false;
+}
+
+// The complete page's reward row: the reward currency's icon and "+N"; the cloud starts from it.
+void CompleteRewardRow(UIComplete* complete, GameObject* page) {
+    RectTransform* row = UiParts::Placed("Reward", page, kCentre, {0.0f, 120.0f}, {560.0f, 170.0f});
+    complete->rewardLabel = Engine::Ref<RectTransform>(row->gameObject(), row);
+    RectTransform* iconRect =
+        UiParts::Placed("Icon", row->gameObject(), {0.0f, 0.5f}, {85.0f, 0.0f}, {150.0f, 150.0f});
+    auto* icon = iconRect->gameObject()->AddComponent<Engine::Image>();
+    icon->raycastTarget = false;
+    complete->rewardCurrencyIcon = icon;
+    RectTransform* amount =
+        UiParts::Placed("Amount", row->gameObject(), kCentre, {80.0f, 0.0f}, {400.0f, 150.0f});
+    complete->rewardAmountText = UiParts::Label(amount, "+0", 110);
+}
+
+// Seconds the picture advertisement counts down before it can be completed.
+constexpr int kPictureAdSeconds = 3;
+
+// The game's own picture advertisement over the complete page: a picture filling the panel, the countdown
+// ring and its seconds in the top right corner, and the button that completes it once the count has ended
+// (at the top, clear of the play button the pictures draw).
+// Its canvas is off until the bonus button turns it on.
+AdsManagement* PictureAdPanel(GameObject* page) {
+    RectTransform* panel = UiParts::Rect("Picture Ad", page);
+    panel->Stretch();
+    panel->gameObject()->AddComponent<Engine::Canvas>();
+    panel->gameObject()->AddComponent<Engine::Image>()->color = Engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+    auto* ads = panel->gameObject()->AddComponent<AdsManagement>();
+    ads->timerValue = kPictureAdSeconds;
+    ads->adImages = {"ad_interstitial", "ad_picture_squad", "ad_picture_chest"};
+    RectTransform* pictureRect = UiParts::Rect("Picture", panel->gameObject());
+    pictureRect->Stretch();
+    auto* picture = pictureRect->gameObject()->AddComponent<Engine::Image>();
+    picture->sprite = ads->adImages.front();
+    picture->raycastTarget = false;
+    ads->adImage = picture;
+
+    RectTransform* ring =
+        UiParts::Placed("Timer", panel->gameObject(), kTopRight, {-150.0f, -170.0f}, {150.0f, 150.0f});
+    auto* ringImage = ring->gameObject()->AddComponent<Engine::Image>();
+    ringImage->sprite = "timer_ring";
+    ringImage->type = Engine::ImageType::Filled;
+    ringImage->fillMethod = Engine::FillMethod::Radial360;
+    ringImage->raycastTarget = false;
+    ads->timerImage = ringImage;
+    RectTransform* seconds =
+        UiParts::Placed("Seconds", panel->gameObject(), kTopRight, {-150.0f, -170.0f}, {150.0f, 150.0f});
+    ads->timerText = UiParts::Label(seconds, std::to_string(kPictureAdSeconds), 72);
+    ads->skipButton = UiParts::SpriteButton("Get Reward Button", panel->gameObject(), {0.0f, 740.0f},
+                                            kWideButton, "GET REWARD", UiParts::kAccent);
+    return ads;
+}
+
+// The upgrades panel's row template: the stage icon, the title over the value, and the buy button with the
+// paying currency's icon and the price.
+constexpr const char* kUpgradeRowTemplate = "Upgrade Row";
+constexpr glm::vec2 kUpgradeRowSize{960.0f, 170.0f};
+
+void UpgradeRowTemplate(GameObject* root) {
+    RectTransform* rect = RectTransform::Of(root->transform());
+    rect->SetSizeDelta(kUpgradeRowSize);
+    auto* background = root->AddComponent<Engine::Image>();
+    background->sprite = "panel_counter";
+    background->raycastTarget = false;
+    auto* item = root->AddComponent<UIUpgradeItem>();
+    RectTransform* iconRect = UiParts::Placed("Icon", root, {0.0f, 0.5f}, {90.0f, 0.0f}, {120.0f, 120.0f});
+    auto* icon = iconRect->gameObject()->AddComponent<Engine::Image>();
+    icon->raycastTarget = false;
+    item->upgradeIcon = icon;
+    item->titleText = UiParts::Label(
+        UiParts::Placed("Title", root, {0.0f, 0.5f}, {360.0f, 32.0f}, {400.0f, 70.0f}), "", 50);
+    item->valueText = UiParts::Label(
+        UiParts::Placed("Value", root, {0.0f, 0.5f}, {360.0f, -38.0f}, {400.0f, 64.0f}), "", 46);
+    Engine::Button* buy =
+        UiParts::SpriteButton("Buy Button", root, {250.0f, 0.0f}, {380.0f, 140.0f}, "", UiParts::kAccent);
+    item->upgradeButton = buy;
+    item->buttonImage = buy->gameObject()->GetComponent<Engine::Image>();
+    item->interactableButtonSprite = "button_rounded";
+    item->disabledButtonSprite = "button_rounded_disabled";
+    item->costText = buy->gameObject()->GetComponentInChildren<Engine::Text>();
+    RectTransform* currencyRect =
+        UiParts::Placed("Currency Icon", buy->gameObject(), {0.0f, 0.5f}, {70.0f, 0.0f}, {80.0f, 80.0f});
+    auto* currency = currencyRect->gameObject()->AddComponent<Engine::Image>();
+    currency->raycastTarget = false;
+    item->currencyIcon = currency;
+}
+
+// The menu's upgrades: a column of rows, one per upgrade, between the level caption and the play button.
+UIUpgradesPanel* UpgradesPanel(GameObject* page) {
+    if (!Engine::TemplateLibrary::Has(kUpgradeRowTemplate))
+        Engine::TemplateLibrary::Register<RectTransform>(kUpgradeRowTemplate, UpgradeRowTemplate);
+    RectTransform* rect = UiParts::Placed("Upgrades Panel", page, kCentre, {0.0f, -10.0f},
+                                          {kUpgradeRowSize.x, 3.0f * (kUpgradeRowSize.y + 20.0f)});
+    auto* column = rect->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->spacing = 20.0f;
+    column->childAlignment = Engine::ChildAlignment::UpperCenter;
+    auto* panel = rect->gameObject()->AddComponent<UIUpgradesPanel>();
+    panel->upgrades = {Upgrades::UpgradeType::Damage, Upgrades::UpgradeType::FireRate,
+                       Upgrades::UpgradeType::PlayerHealth};
+    panel->upgradeItemsParent = Engine::Ref<RectTransform>(rect->gameObject(), rect);
+    panel->upgradeItemPrefab = kUpgradeRowTemplate;
+    return panel;
+}
+
 }  // namespace
 
 void BuildMainMenu(GameObject* root) {
@@ -212,6 +331,7 @@ void BuildMainMenu(GameObject* root) {
         UiParts::IconButton("Reset Button", page, kBottomLeft, {130.0f, 130.0f}, "icon_reset");
     reset->gameObject()->AddComponent<ResetButtonHandler>();
     SettingsButton(page);
+    menu->upgradesPanel = UpgradesPanel(page);
 }
 
 void BuildGame(GameObject* root, bool debugKeysHint) {
@@ -233,9 +353,22 @@ void BuildComplete(GameObject* root) {
     auto* complete = MakePage<UIComplete>("Complete", root);
     UiParts::Cover(complete->gameObject());
     GameObject* page = SafeArea(complete);
-    complete->levelCompleteLabel = Title(page, "LEVEL\nCOMPLETE", 300.0f);
-    complete->noThanksButton = UiParts::SpriteButton("Continue Button", page, {0.0f, -400.0f}, kWideButton,
-                                                     "CONTINUE", UiParts::kAccent);
+    complete->levelCompleteLabel = Title(page, "LEVEL\nCOMPLETE", 450.0f);
+    CompleteRewardRow(complete, page);
+    // The reward is credited in reward points, so their counter is the one that rises.
+    GameObject* coins = CounterPanel(page, "Coins Panel", "icon_cash", CurrencyType::RewardPoints, -110.0f);
+    RectTransform* coinsRect = RectTransform::Of(coins->transform());
+    complete->coinsPanel = Engine::Ref<RectTransform>(coins, coinsRect);
+    Engine::Button* bonus =
+        UiParts::SpriteButton("Bonus Button", page, {0.0f, -250.0f}, kWideButton, "BONUS", UiParts::kAccent);
+    AdBadge(bonus->gameObject());
+    complete->multiplyRewardButton = bonus;
+    Engine::Button* decline = UiParts::SpriteButton("No Thanks Button", page, {0.0f, -480.0f}, kWideButton,
+                                                    UIComplete::kNoThanksText, UiParts::kCalm);
+    complete->noThanksButton = decline;
+    complete->noThanksButtonText = decline->gameObject()->GetComponentInChildren<Engine::Text>();
+    // Last, so it draws over the page's content.
+    complete->ads = PictureAdPanel(page);
 }
 
 void BuildGameOver(GameObject* root) {

@@ -94,13 +94,21 @@ TEST_P(FixtureLevelRunTest, TheScriptedDragsWinTheLevelAndTheAdvancedLevelReache
     EXPECT_EQ(GameController::StoredLevelIndex(), 1);
     // The crate and the grunt in the lane were shot down, not run into: the squad is whole.
     EXPECT_EQ(squad->Characters().size(), 1u);
-    StepSeconds(1.0);  // the page's show animation
-    EXPECT_EQ(UIController::FindPage<UIComplete>()->levelCompleteLabel->text(), "LEVEL 1\nCOMPLETE");
+    UIComplete* complete = UIController::FindPage<UIComplete>();
+    ASSERT_TRUE(StepUntilCompleteDeclineShows()) << "the decline button never came";
+    // The level's own reward is credited on the page, in the run's pool while the run is in progress.
+    const int levelReward = complete->LevelReward();
+    EXPECT_GT(levelReward, 0);
+    EXPECT_EQ(rewardPointsGained_, kChestReward + kMoneyGateReward + levelReward);
+    EXPECT_EQ(complete->rewardAmountText->text(), fmt::format("+{}", levelReward));
+    EXPECT_EQ(complete->levelCompleteLabel->text(), "LEVEL 1\nCOMPLETE");
 
-    Tap(*UIController::FindPage<UIComplete>()->noThanksButton);
+    Tap(*complete->noThanksButton);
     EXPECT_EQ(SaveDataController::Instance()->Result(), LevelResult::WIN);
     EXPECT_EQ(SaveDataController::Instance()->Status(), "COMPLETE");
-    EXPECT_TRUE(log().Contains("Saving level completion - Level: 1, Result: WIN, CashCollected: 120"));
+    EXPECT_TRUE(
+        log().Contains(fmt::format("Saving level completion - Level: 1, Result: WIN, CashCollected: {}",
+                                   kChestReward + kMoneyGateReward + levelReward)));
     StepUntilVisible<UIMainMenu>(3.0);
     ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     EXPECT_FALSE(UIController::IsPageVisible<UIComplete>());
@@ -121,7 +129,7 @@ TEST_P(FixtureLevelRunTest, TheScriptedDragsWinTheLevelAndTheAdvancedLevelReache
         fmt::format("currency:{}", static_cast<int>(CurrencyType::RewardPoints));
     EXPECT_EQ(
         onDisk->GetSaveObject<Currency::Save>(Engine::KeyHash(rewardPointsKey), rewardPointsKey)->amount,
-        rewardPointsBefore + kChestReward + kMoneyGateReward);
+        rewardPointsBefore + kChestReward + kMoneyGateReward + levelReward);
     EXPECT_TRUE(log().Contains("[Save Controller]: Game is saved!"));
 
     // The next play opens the second level of the play order.

@@ -23,6 +23,7 @@
 #include "gameplay/movement/input_handler.h"
 #include "screens/login/ui_login_panel.h"
 #include "screens/login/version_check.h"
+#include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_main_menu.h"
 #include "support/test_world.h"
@@ -118,6 +119,17 @@ protected:
         Step();
         Engine::Input::InjectKeyUp(key);
         Step();
+    }
+
+    // On the level complete page: the reward's count and flight, then the decline button's reveal 1.5 s
+    // after the reward has landed. False when it never becomes pressable.
+    bool StepUntilCompleteDeclineShows(double limitSeconds = 8.0) {
+        const UIComplete* complete = UIController::FindPage<UIComplete>();
+        if (complete == nullptr || complete->noThanksButton.Get() == nullptr) return false;
+        for (double waited = 0.0; waited < limitSeconds && !complete->noThanksButton->interactable;
+             waited += 0.25)
+            StepSeconds(0.25);
+        return complete->noThanksButton->interactable;
     }
 
     template <typename Page>

@@ -23,6 +23,7 @@
 #include "engine/render/sdl_render_backend.h"
 #include "engine/render/sdl_video.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
@@ -143,6 +144,8 @@ protected:
                 Play();
                 PressKey(Engine::KeyCode::C);
                 WaitFor<UIComplete>(5.0);
+                // The reward's count, flight and credit, then the buttons' fades.
+                StepSeconds(4.5);
                 return UIController::FindPage<UIComplete>()->gameObject();
         }
         return nullptr;
@@ -182,6 +185,17 @@ protected:
         return ratios[static_cast<size_t>(static_cast<double>(ratios.size()) * kShortfallAllowed)];
     }
 
+    // False for a text under a canvas turned off or a group faded out: it is not shown at all.
+    static bool IsShown(const Engine::Text& text) {
+        for (const Engine::Transform* at = text.transform(); at != nullptr; at = at->parent()) {
+            const auto* canvas = at->gameObject()->GetComponent<Engine::Canvas>();
+            if (canvas != nullptr && !canvas->enabled()) return false;
+            const auto* group = at->gameObject()->GetComponent<Engine::CanvasGroup>();
+            if (group != nullptr && group->alpha <= 0.0f) return false;
+        }
+        return true;
+    }
+
     static double RequiredContrast(const Engine::Text& text) {
         const Engine::Canvas* canvas = UIController::MainCanvas();
         const float pixels = static_cast<float>(text.fontSize()) * (canvas ? canvas->scaleFactor() : 1.0f);
@@ -199,7 +213,8 @@ TEST_P(PageContrastTest, EveryVisibleTextStandsOutFromWhatIsDrawnUnderIt) {
     const std::vector<std::array<uint8_t, 4>> with = Draw();
     int checked = 0;
     for (Engine::Text* text : page->GetComponentsInChildren<Engine::Text>()) {
-        if (!text->isActiveAndEnabled() || text->text().empty() || text->color.a <= 0.0f) continue;
+        if (!text->isActiveAndEnabled() || !IsShown(*text) || text->text().empty() || text->color.a <= 0.0f)
+            continue;
         ++checked;
         const double contrast = ContrastOf(*text, with);
         EXPECT_GE(contrast, RequiredContrast(*text))

@@ -227,7 +227,7 @@ protected:
                 // Straight down the middle lane wins level 1.
                 StepUntilVisible<UIComplete>(40.0);
                 ASSERT_TRUE(UIController::IsPageVisible<UIComplete>()) << "the run was not won";
-                StepSeconds(1.0);
+                ASSERT_TRUE(StepUntilCompleteDeclineShows());
                 Tap(*UIController::FindPage<UIComplete>()->noThanksButton);
                 break;
         }

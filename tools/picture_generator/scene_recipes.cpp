@@ -1,6 +1,7 @@
 // Larger pictures: a preview of each stage (the road running away under its sky, in the stage's
 // colours), the bonus stage with its coloured stripes and chest, and the pictures of the game's own
-// test-mode advertisements: a full-screen picture (540 x 960, the phone's 9:16) and a banner strip.
+// test-mode advertisements: a full-screen picture (540 x 960, the phone's 9:16) and a banner strip, and
+// the pictures of the level complete page's own advertisement.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -102,6 +103,38 @@ void Interstitial(Canvas& canvas) {
     Motifs::PlayButton(canvas, {90.0f, 740.0f}, {450.0f, 860.0f});
 }
 
+// The picture advertisements of the level complete page: the squad charging down a road, and the chest
+// spilling its coins.
+void SquadPicture(Canvas& canvas) {
+    canvas.FillAll(Paint::VerticalGradient(Color::FromHex(0x11998E), Color::FromHex(0x38EF7D), 0.0f, 960.0f));
+    canvas.Fill(Shape::Polygon({{230.0f, 260.0f}, {310.0f, 260.0f}, {520.0f, 960.0f}, {20.0f, 960.0f}}),
+                Color::FromHex(0x3B4252, 200));
+    for (const glm::vec3 soldier : {glm::vec3(270.0f, 520.0f, 40.0f), glm::vec3(190.0f, 600.0f, 46.0f),
+                                    glm::vec3(350.0f, 600.0f, 46.0f), glm::vec3(270.0f, 690.0f, 52.0f)}) {
+        canvas.Fill(Shape::Circle({soldier.x, soldier.y - soldier.z}, soldier.z * 0.45f),
+                    Color::FromHex(0xFFD7B5));
+        canvas.Fill(Shape::RoundedRect({soldier.x - soldier.z * 0.5f, soldier.y - soldier.z * 0.5f},
+                                       {soldier.x + soldier.z * 0.5f, soldier.y + soldier.z}, 8.0f),
+                    Color::FromHex(0x2F9BFF));
+    }
+    Motifs::GoldStar(canvas, {270.0f, 200.0f}, 110.0f);
+    Motifs::PlayButton(canvas, {90.0f, 780.0f}, {450.0f, 900.0f});
+}
+
+void ChestPicture(Canvas& canvas) {
+    canvas.FillAll(Paint::VerticalGradient(Color::FromHex(0xF7971E), Color::FromHex(0xFFD200), 0.0f, 960.0f));
+    Sunburst(canvas, {270.0f, 470.0f}, 20, Color::FromHex(0xFFFFFF, 36));
+    canvas.Fill(Shape::RoundedRect({130.0f, 460.0f}, {410.0f, 640.0f}, 18.0f), Color::FromHex(0x8B5A2B));
+    canvas.Fill(Shape::RoundedRect({120.0f, 380.0f}, {420.0f, 470.0f}, 30.0f), Color::FromHex(0xA86F3A));
+    canvas.Fill(Shape::Rect({130.0f, 455.0f}, {410.0f, 475.0f}), Color::FromHex(0xFFC83D));
+    canvas.Fill(Shape::RoundedRect({250.0f, 440.0f}, {290.0f, 500.0f}, 6.0f), Color::FromHex(0xFFC83D));
+    for (const glm::vec3 coin : {glm::vec3(170.0f, 300.0f, 40.0f), glm::vec3(270.0f, 250.0f, 48.0f),
+                                 glm::vec3(370.0f, 300.0f, 40.0f), glm::vec3(220.0f, 180.0f, 30.0f),
+                                 glm::vec3(330.0f, 170.0f, 32.0f)})
+        Motifs::Coin(canvas, {coin.x, coin.y}, coin.z);
+    Motifs::PlayButton(canvas, {90.0f, 780.0f}, {450.0f, 900.0f});
+}
+
 void Banner(Canvas& canvas) {
     canvas.FillAll(Paint::VerticalGradient(Color::FromHex(0xFF9A2E), Color::FromHex(0xFF5E3A), 0.0f, 84.0f));
     Motifs::Coin(canvas, {44.0f, 42.0f}, 30.0f);
@@ -130,6 +163,8 @@ std::vector<PictureRecipe> ScenePictureRecipes() {
                      Color::FromHex(0x3CCB5A)),
         {"stage_preview_bonus", kPreviewSize, kPreviewSize, BonusStage},
         {"ad_interstitial", 540, 960, Interstitial},
+        {"ad_picture_squad", 540, 960, SquadPicture},
+        {"ad_picture_chest", 540, 960, ChestPicture},
         {"ad_banner", 540, 84, Banner},
     };
 }

@@ -8,6 +8,7 @@
 #include "screens/pages/ui_game_over.h"
 #include "screens/pages/ui_main_menu.h"
 #include "screens/pages/ui_pause_menu.h"
+#include "screens/upgrades/ui_upgrade_item.h"
 #include "screens/widgets/component_registry.h"
 #include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/ui_level_number_text.h"
@@ -57,6 +58,10 @@ void ScreensGamePages::CloseAtOnce(GamePage page) {
 
 bool ScreensGamePages::IsVisible(GamePage page) const {
     return WithPageType(page, []<typename T>(T*) { return UIController::IsPageVisible<T>(); });
+}
+
+void ScreensGamePages::RefreshUpgradeItems() {
+    ComponentRegistry<UIUpgradeItem>::ForEach([](UIUpgradeItem& row) { row.Refresh(); });
 }
 
 void ScreensGamePages::RefreshLevelNumberTexts() {

@@ -1,7 +1,7 @@
 // The game flow's pages as the screens layer has them: each GamePage is the page class of the same name
 // under the page controller (a value that names no page is logged and reaches none; closing it calls back at
-// once), and the refreshes walk the registries of the level captions (hidden ones included). The app installs
-// it (GamePages::Install).
+// once), and the refreshes walk the registries of the upgrade rows and the level captions (hidden ones
+// included). The app installs it (GamePages::Install).
 #pragma once
 
 #include "gameplay/flow/i_game_pages.h"
@@ -14,8 +14,8 @@ public:
     void Close(GamePage page, SimpleCallback onHidden) override;
     void CloseAtOnce(GamePage page) override;
     bool IsVisible(GamePage page) const override;
-    // No upgrade rows exist in the scene yet; the upgrades panel joins this refresh when it is built.
-    void RefreshUpgradeItems() override {}
+    // Every upgrade row, hidden ones included.
+    void RefreshUpgradeItems() override;
     void RefreshLevelNumberTexts() override;
     InputHandler* GameInputHandler() const override;
     // The panel around the in-game page's amount text of that currency.

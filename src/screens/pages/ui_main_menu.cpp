@@ -3,6 +3,7 @@
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
+#include "screens/upgrades/ui_upgrades_panel.h"
 #include "screens/widgets/sounding_button.h"
 
 namespace Virelo {
@@ -11,6 +12,7 @@ void UIMainMenu::Init() {
     BindSoundingButton(playButton.Get(), [] { GameController::StartLevel(); });
     if (Engine::Button* play = playButton.Get()) playPop_.emplace(play->gameObject());
     if (Engine::GameObject* coins = coinsLabel.Get()) coinsPop_.emplace(coins);
+    if (UIUpgradesPanel* panel = upgradesPanel.Get()) panel->Init();
     NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
 }
 

@@ -1,5 +1,5 @@
-// The page between runs: the play button, the level caption and the coins. It shows and hides at once
-// (its parts pop in on their own), so a run's display opens as soon as the menu is closed.
+// The page between runs: the play button, the level caption, the coins and the upgrades panel. It shows and
+// hides at once (its parts pop in on their own), so a run's display opens as soon as the menu is closed.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,8 @@
 
 namespace Virelo {
 
+class UIUpgradesPanel;
+
 class UIMainMenu : public UIPage {
     ENGINE_COMPONENT(UIMainMenu, "Virelo.UIMainMenu")
 public:
@@ -22,6 +24,7 @@ public:
     Engine::Ref<Engine::RectTransform> safeAreaRectTransform;
     Engine::Ref<Engine::Button> playButton;
     Engine::Ref<Engine::GameObject> coinsLabel;  // popped in on every showing; optional
+    Engine::Ref<UIUpgradesPanel> upgradesPanel;  // its rows are made once, at Init; optional
 
     void Init() override;
     void RunShowAnimation() override;
