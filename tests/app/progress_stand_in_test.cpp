@@ -160,6 +160,7 @@ TEST_F(ProgressStandInTest, AWonLevelReachesTheServerWhoseAnswerSetsTheBalancesA
     ASSERT_TRUE(LevelRuns::CurrentRunId().has_value());
     // A finished level takes its upgrades back to the first stage; the server keeps its own.
     EXPECT_EQ(DamageStage(), 0);
+    ASSERT_TRUE(StepUntilCompleteDeclineShows());
     Tap(*UIController::FindPage<UIComplete>()->noThanksButton);
     ASSERT_TRUE(PumpUntil([this] { return !server->RequestsTo(kSavePath).empty() && Quiet(); }));
 
@@ -183,7 +184,8 @@ TEST_F(ProgressStandInTest, AWonLevelReachesTheServerWhoseAnswerSetsTheBalancesA
         {"fireAt", ValueText(fireAt->value, 1)},
         {"health", ValueText(health->value, 0)},
         {"adWatched", "False"},
-        {"cashCollected", std::to_string(kCollected)},
+        // The complete page's credit of the reward stays in the level's pool, so it is collected too.
+        {"cashCollected", std::to_string(kCollected + reward)},
         {"resetGame", "False"},
     };
     std::vector<EngineTest::SealedField> sent =
@@ -200,7 +202,7 @@ TEST_F(ProgressStandInTest, AWonLevelReachesTheServerWhoseAnswerSetsTheBalancesA
     // The server took the win: the next level is open, the points and the reward credited, and its
     // answer holds the balances the player now sees.
     EXPECT_EQ(stored->currentLevel, 2);
-    EXPECT_EQ(stored->earnedCash, 30 + kCollected + reward);
+    EXPECT_EQ(stored->earnedCash, 30 + (kCollected + reward) + reward);
     EXPECT_FALSE(SaveDataOnNetwork::Pending().pending);
     EXPECT_FALSE(log().Contains("Save refused"));
     ASSERT_TRUE(PumpUntil([this] { return Quiet() && !SaveDataOnNetwork::IsLoading(); }));
