@@ -114,23 +114,32 @@ std::string TokenShopManager::ErrorText(const ApiResult& result) {
 
 bool TokenShopManager::MessageTellsSuccess(std::string_view message,
                                            std::initializer_list<std::string_view> words) {
-    const std::string lowered = Lowered(message);
-    std::string_view previous;
+    std::string lowered = Lowered(message);
+    // The typographic apostrophe, so "wasn’t" negates as "wasn't" does.
+    for (std::size_t at = lowered.find("\xE2\x80\x99"); at != std::string::npos;
+         at = lowered.find("\xE2\x80\x99", at))
+        lowered.replace(at, 3, "'");
+    // A negation holds to the end of its clause: "not successfully claimed" is no claim.
+    bool negated = false;
     std::size_t i = 0;
     while (i < lowered.size()) {
-        while (i < lowered.size() && !IsWordCharacter(lowered[i]))
+        if (!IsWordCharacter(lowered[i])) {
+            if (std::string_view(".,;:!?").find(lowered[i]) != std::string_view::npos) negated = false;
             ++i;
+            continue;
+        }
         const std::size_t start = i;
         while (i < lowered.size() && IsWordCharacter(lowered[i]))
             ++i;
-        if (i == start) break;
         const std::string_view word = std::string_view(lowered).substr(start, i - start);
+        if (word == "not" || word == "no" || word.ends_with("n't")) {
+            negated = true;
+            continue;
+        }
         bool telling = word.starts_with("success");
         for (const std::string_view accepted : words)
             telling = telling || word == accepted;
-        const bool negated = previous == "not" || previous == "no" || previous.ends_with("n't");
         if (telling && !negated) return true;
-        previous = word;
     }
     return false;
 }

@@ -606,6 +606,9 @@ TEST(TokenShopTexts, SuccessWordsAndTheirNegations) {
                                                    {"no success", false},
                                                    {"didn't succeed", false},
                                                    {"couldn't claim, not successful", false},
+                                                   {"not successfully claimed", false},
+                                                   {"Redeem wasn\xE2\x80\x99t successful", false},
+                                                   {"No delay, tokens claimed", true},
                                                    {"reclaimed", false},
                                                    {"", false}})
         EXPECT_EQ(TokenShopManager::MessageTellsSuccess(message, {"claimed"}), paid) << message;
