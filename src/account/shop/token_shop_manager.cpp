@@ -51,6 +51,15 @@ std::optional<int> ParsePrice(std::string_view digits) {
     return price;
 }
 
+// Lives in a catalog load's frame: a load whose host went away mid-way must not leave the shop loading
+// for ever, or no later Init would load again.
+struct EndLoading {
+    EndLoading() = default;
+    EndLoading(const EndLoading&) = delete;
+    EndLoading& operator=(const EndLoading&) = delete;
+    ~EndLoading() { TokenShopState::Get().loading = false; }
+};
+
 std::string ValueText(const nlohmann::json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "";
@@ -138,6 +147,7 @@ const std::optional<std::string>& TokenShopManager::CatalogVersion() {
 }
 
 Engine::Routine TokenShopManager::InitRoutine() {
+    const EndLoading endLoading;
     co_await LoadCatalogRoutine();
     TokenShopState::State& state = Get();
     state.initialized = !state.products.empty();
@@ -149,6 +159,7 @@ Engine::Routine TokenShopManager::InitRoutine() {
 Engine::Routine TokenShopManager::RefreshCatalog() {
     if (Get().loading) co_return;
     Get().loading = true;
+    const EndLoading endLoading;
     co_await LoadCatalogRoutine();
     TokenShopState::State& state = Get();
     state.initialized = !state.products.empty();

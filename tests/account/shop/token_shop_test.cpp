@@ -162,6 +162,21 @@ TEST_F(TokenShopTest, AFailedFirstLoadStillAnnouncesTheShopAndTheNextInitLoadsAg
     EXPECT_EQ(RequestsTo(kCatalogUrl).size(), 2u);
 }
 
+TEST_F(TokenShopTest, AHostGoneDuringTheLoadLeavesTheNextInitFreeToLoad) {
+    Engine::FakeHttpAnswer slow = Answer(200, kCatalog);
+    slow.delaySeconds = 1.0;
+    Http().Script("GET", kCatalogUrl, slow);
+    TokenShopManager::Init(host);
+    Step();
+    Engine::Object::Destroy(host->gameObject());
+    StepSeconds(2);
+    EXPECT_FALSE(TokenShopManager::IsLoading());
+    host = Engine::GameObject::Create("Store again")->AddComponent<StoreHost>();
+    TokenShopManager::Init(host);
+    StepSeconds(2);
+    EXPECT_TRUE(TokenShopManager::IsInitialized());
+}
+
 TEST_F(TokenShopTest, ALaterCatalogWithoutAVersionClearsItAndKeepsOldPrices) {
     LoadCatalog();
     Http().ClearScript();
