@@ -43,8 +43,13 @@ class FakeServerProgress final : public Virelo::IServerProgress {
 public:
     bool IsReady() const override { return ready; }
     void Reload() override { ++reloads; }
+    void LoadKeepingRun() override { ++loads; }
+    void SaveProgress(bool force) override { force ? ++forcedSaves : ++saves; }
     bool ready = true;
     int reloads = 0;
+    int loads = 0;
+    int saves = 0;
+    int forcedSaves = 0;
 };
 
 class ServerProgressTest : public LoginTest {

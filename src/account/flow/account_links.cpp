@@ -53,6 +53,8 @@ public:
     bool IsReady() const override { return SaveDataOnNetwork::IsReady(); }
     // Keeps the pending win and the collected points, unlike a fresh load.
     void Reload() override { SaveDataOnNetwork::Reload(); }
+    void LoadKeepingRun() override { SaveDataOnNetwork::LoadKeepingRun(); }
+    void SaveProgress(bool force) override { SaveDataOnNetwork::SaveProgress(force); }
 };
 
 // The server's upgrade levels and values that loads and saves bring, kept where the purchases read them.

@@ -71,6 +71,9 @@ public:
     // Reloads the server's progress keeping the pending win and the collected points (at most once per
     // 15 s).
     static void Reload();
+    // Loads the server's progress at once, keeping the collected points and the pending win: the reload
+    // without its spacing, for callers whose balances moved on the server (each token-shop purchase).
+    static void LoadKeepingRun();
 
     // Starts a load for the logged-in account; a guest's local progress is discarded first when asked.
     static void LoadProgress(bool discardLocal);
@@ -130,6 +133,7 @@ private:
     Engine::Routine TokenRefreshResend();
     Engine::Routine RunInProgressResend();
     Engine::Routine ReloadRoutine(bool dropPendingWin);
+    Engine::Routine LoadKeepingRunRoutine(std::string accountId, bool dropPendingWin);
 
     bool saveInFlight_ = false;
     bool loading_ = false;

@@ -358,6 +358,20 @@ Engine::Routine SaveDataOnNetwork::ReloadRoutine(bool dropPendingWin) {
     const std::string accountId = ProgressSync::CurrentAccountId();
 
     co_await Engine::WaitUntil([this] { return !GameController::IsGameActive() && !saveInFlight_; });
+    co_await LoadKeepingRunRoutine(accountId, dropPendingWin);
+}
+
+void SaveDataOnNetwork::LoadKeepingRun() {
+    if (!NetworkManager::PlayerLoggedIn()) {
+        Engine::Debug::LogWarning("Cannot load game data. User is not logged in.");
+        return;
+    }
+    SaveDataOnNetwork& host = Host();
+    host.StartRoutine(host.LoadKeepingRunRoutine(ProgressSync::CurrentAccountId(), false));
+}
+
+// The points and the win are kept for the account that asked; a load of another account drops them.
+Engine::Routine SaveDataOnNetwork::LoadKeepingRunRoutine(std::string accountId, bool dropPendingWin) {
     const int keptPool = LevelProgressGuard::LevelCash();
     const PendingWin keptWin = dropPendingWin ? PendingWin{} : pendingWin_;
     const bool keptAdWatched = Record().AdWatched();

@@ -32,6 +32,20 @@ void ServerProgress::Reload() {
     progress->Reload();
 }
 
+bool ServerProgress::LoadKeepingRun() {
+    IServerProgress* progress = Installed().get();
+    if (progress == nullptr) return false;
+    progress->LoadKeepingRun();
+    return true;
+}
+
+bool ServerProgress::SaveProgress(bool force) {
+    IServerProgress* progress = Installed().get();
+    if (progress == nullptr) return false;
+    progress->SaveProgress(force);
+    return true;
+}
+
 void ServerProgress::ResetStatics() {
     Installed().reset();
 }

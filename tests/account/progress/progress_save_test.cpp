@@ -254,6 +254,31 @@ TEST_F(ProgressSaveTest, AReloadRunsAtMostOnceInFifteenSeconds) {
     EXPECT_EQ(RequestsTo(kMyProgressUrl).size() - loads, 2u);
 }
 
+// The token shop reloads after each purchase: back to back, each loads, and neither empties the level
+// cash pool nor drops the win a failed completion save left pending.
+TEST_F(ProgressSaveTest, LoadsKeepingTheRunAreNotSpacedAndKeepThePoolAndThePendingWin) {
+    Http().ClearScript();
+    Http().Script("GET", kMyProgressUrl, Answer(200, kReturningPlayer));
+    Http().Script("POST", kSaveUrl, Answer(500, ""));
+    FinishARun();
+    SaveDataOnNetwork::SaveLevelCompletion(2, true, false);
+    StepSeconds(1.0);
+    ASSERT_TRUE(SaveDataOnNetwork::Pending().pending);
+    LevelProgressGuard::RestoreLevelCash(25);  // points of the run the failed save did not deliver
+    const size_t loads = RequestsTo(kMyProgressUrl).size();
+    for (size_t i = 1; i <= 2; ++i) {
+        SaveDataOnNetwork::LoadKeepingRun();
+        StepSeconds(1.0);
+        EXPECT_EQ(RequestsTo(kMyProgressUrl).size() - loads, i);
+        EXPECT_TRUE(SaveDataOnNetwork::Pending().pending);
+        // Restored, then sent again with the win.
+        ASSERT_FALSE(Saves().empty());
+        const auto fields = Fields(Saves().back());
+        EXPECT_EQ(fields.at("levelResult"), "WIN");
+        EXPECT_EQ(fields.at("cashCollected"), "25");
+    }
+}
+
 TEST_F(ProgressSaveTest, ARunStillInProgressIsResentThreeTimesTwoSecondsApartThenReloaded) {
     Http().ClearScript();
     Http().Script("POST", kSaveUrl, Answer(409, R"({"code":"RUN_IN_PROGRESS"})"));
