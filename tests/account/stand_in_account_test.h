@@ -60,17 +60,6 @@ protected:
         ASSERT_TRUE(Virelo::AuthSession::HasToken());
     }
 
-    // Steps frames until the condition holds; false after 10 s of wall time.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < deadline) {
-            Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-
     // A POST with the session's headers, waited for.
     std::shared_ptr<Engine::HttpRequest> Post(const std::string& path, const std::string& body,
                                               const std::string& idempotencyKey = "") {

@@ -255,17 +255,6 @@ protected:
         ApplyDeployment(options);
     }
 
-    // Steps frames until the condition holds; false after 10 s of wall time.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        return false;
-    }
-
     // Past the loading screen, and the version check answered.
     void StartAndCheck() {
         StartAtTheLoginPanel();

@@ -98,16 +98,6 @@ protected:
         ASSERT_EQ(levels->LoadLevel(0), LevelLoadResult::Loaded);
     }
 
-    // Steps frames until the condition holds; false after 10 s of wall time.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        return false;
-    }
     bool Quiet() { return Engine::PlatformServices::Http().InFlightCount() == 0; }
 
     void LogIn() {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
@@ -42,6 +45,18 @@ protected:
     Engine::LogCapture& log() { return testWorld_.log(); }
     void Step(int frames = 1) { testWorld_.Step(frames); }
     void StepSeconds(double seconds) { testWorld_.StepSeconds(seconds); }
+
+    // Steps frames until the condition holds, for waits on real work beside the world (a loopback server,
+    // a worker): false after 10 s of wall time. The frames sleep a millisecond apart so the work can run.
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Step();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
 
 private:
     TestWorld testWorld_;

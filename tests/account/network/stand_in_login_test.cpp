@@ -60,16 +60,6 @@ protected:
             {.backendHost = server->BaseUrl(), .legacyLoginHost = server->BaseUrl()});
     }
 
-    // Steps frames until the condition holds; false after 10 s of wall time.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(1ms);
-        }
-        return false;
-    }
     // Until the login has ended one way or the other, and the points fetch a completed login starts.
     bool PumpUntilLoginEnds() {
         return PumpUntil([this] {
