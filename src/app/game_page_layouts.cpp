@@ -340,7 +340,7 @@ void BuildGame(GameObject* root, bool debugKeysHint) {
     GameObject* page = SafeArea(game);
     // Under the two counters of the top right corner, clear of both whatever the level's number.
     game->levelNumberText = LevelCaption(page, {0.0f, -370.0f});
-    CoinsPanel(page);
+    game->coinsText = CoinsPanel(page)->GetComponentInChildren<CurrencyAmountText>();
     // The run's reward points (the chest's reward flies here).
     CounterPanel(page, "Cash Panel", "icon_cash", CurrencyType::RewardPoints, -235.0f);
     game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");

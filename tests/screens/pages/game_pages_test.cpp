@@ -1,17 +1,26 @@
 // The flow through the real pages: the menu gives way to the in-game display, the pages that follow the
-// display wait for its fade, the pause page closes at once at time scale 0, and the complete and game-over
-// pages' buttons record what they should and lead back to the menu once their page has hidden.
+// display open as soon as it closes, the pause page closes at once at time scale 0, and the complete and
+// game-over pages' buttons record what they should and lead back to the menu once their page has hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <fmt/format.h>
 #include <typeindex>
 
 #include "engine/audio/audio_test_support.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/currency/currency_controller.h"
+#include "framework/save/save_controller.h"
 #include "gameplay/flow/listening_backend.h"
+#include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"
+#include "gameplay/progress/save_data_controller.h"
 #include "screens/pages/screens_test.h"
+#include "screens/widgets/currency_amount_text.h"
 
 namespace ScreensTest {
 namespace {
@@ -67,14 +76,52 @@ TEST_F(GamePagesTest, AValueThatNamesNoPageIsLoggedAndReachesNoPage) {
     EXPECT_EQ(LinesWith(log(), "[ScreensGamePages] There is no page 9; ignored"), 4u);
 }
 
-TEST_F(GamePagesTest, TheGameOverPageOpensOnceTheDisplayHasFaded) {
+TEST_F(GamePagesTest, TheGameOverPageOpensAtOnceWhenTheDisplayCloses) {
     GameController::StartLevel();
     GameController::FailLevel();
-    EXPECT_TRUE(Shown<UIGame>()) << "still fading";
-    EXPECT_FALSE(Shown<UIGameOver>());
-    StepSeconds(UIGame::kFadeDuration + 0.05);
-    EXPECT_FALSE(Shown<UIGame>());
+    Step();
+    EXPECT_FALSE(Shown<UIGame>()) << "the display closes at once";
     EXPECT_TRUE(Shown<UIGameOver>());
+}
+
+// The display follows the progress record while hidden, so the next run starts with the server's values.
+TEST_F(GamePagesTest, ServerUpdatesRedrawTheHiddenDisplaysCaptionAndCoins) {
+    Engine::GameObject* amount = Rect("Coins Amount", game_->gameObject());
+    amount->AddComponent<Engine::Text>();
+    game_->coinsText = amount->AddComponent<Virelo::CurrencyAmountText>();
+    const Engine::Text* coins = amount->GetComponent<Engine::Text>();
+    const Engine::Text* caption = game_->levelNumberText->LevelText();
+    ASSERT_TRUE(Shown<UIMainMenu>());
+    ASSERT_FALSE(Shown<UIGame>());
+    struct Case {
+        const char* event;
+        std::function<void()> raise;
+        const char* logged;
+        bool redrawsCaption;
+        bool redrawsCoins;
+    };
+    const std::vector<Case> cases = {
+        {"level", [] { Virelo::SaveDataController::OnLevelNumberChanged().Raise(4); },
+         "[UIGame] Level number updated to 4", true, false},
+        {"cash", [] { Virelo::SaveDataController::OnCashChanged().Raise(42); }, "[UIGame] Cash updated to 42",
+         false, true},
+        {"server load", [] { Virelo::SaveDataController::OnServerDataLoaded().Raise(); },
+         "[UIGame] All server data loaded, refreshing UI...", true, true},
+    };
+    int stored = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        ++stored;
+        Virelo::SaveController::GetSaveObject<Virelo::LevelNumberSave>(Virelo::LevelNumberSave::kSaveKey)
+            ->SetLevelNumber(stored);
+        Virelo::CurrencyController::SetAmountRaw(Virelo::CurrencyType::Money, 100 * stored);
+        const std::string captionBefore = caption->text();
+        const std::string coinsBefore = coins->text();
+        c.raise();
+        EXPECT_EQ(LinesWith(log(), c.logged), 1u);
+        EXPECT_EQ(caption->text(), c.redrawsCaption ? fmt::format("LEVEL {0}", stored + 1) : captionBefore);
+        EXPECT_EQ(coins->text(), c.redrawsCoins ? std::to_string(100 * stored) : coinsBefore);
+    }
 }
 
 TEST_F(GamePagesTest, ResumingFromPauseClosesThePageAtOnceAndRestoresTime) {
@@ -123,7 +170,7 @@ TEST_F(GamePagesTest, EscapeOrPPausesARunAndResumesIt) {
 
 TEST_F(GamePagesTest, ContinueAfterAWinRecordsItOnceAndReturnsToTheMenuWhenThePageHasHidden) {
     WinARun();
-    StepSeconds(UIGame::kFadeDuration + 0.05);
+    Step();
     ASSERT_TRUE(Shown<UIComplete>());
     EXPECT_EQ(complete_->CompletedLevel(), 1) << "the level just played, not the next";
 
@@ -144,7 +191,7 @@ TEST_F(GamePagesTest, ContinueAfterAWinRecordsItOnceAndReturnsToTheMenuWhenThePa
 TEST_F(GamePagesTest, TheGameOverDeclineGoesBackToTheMenuOnceThePageHasHidden) {
     GameController::StartLevel();
     GameController::FailLevel();
-    StepSeconds(UIGame::kFadeDuration + 0.05);
+    Step();
     ASSERT_TRUE(Shown<UIGameOver>());
     gameOver_->noThanksButton->onClick.Invoke();
     EXPECT_FALSE(Shown<UIMainMenu>()) << "not before the page has hidden";
@@ -192,7 +239,7 @@ TEST_F(GamePagesTest, TheInGameCaptionHidesWithItsPageAndShowsAgainWithTheNextRu
     const Engine::Text* caption = game_->levelNumberText->LevelText();
     menu_->playButton->onClick.Invoke();
     GameController::FailLevel();
-    StepSeconds(UIGame::kFadeDuration + 0.05);
+    Step();
     EXPECT_FALSE(caption->enabled()) << "left over the game-over page";
     gameOver_->noThanksButton->onClick.Invoke();
     StepSeconds(UIGameOver::kFadeDuration + 0.05);
