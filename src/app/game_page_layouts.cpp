@@ -398,7 +398,9 @@ void BuildPauseMenu(GameObject* root) {
     auto* pause = MakePage<UIPauseMenu>("Pause Menu", root);
     UiParts::Cover(pause->gameObject());
     GameObject* page = SafeArea(pause);
-    Title(page, "PAUSED", 300.0f);
+    Engine::Text* title = Title(page, "PAUSED", 300.0f);
+    pause->pauseTitleRect =
+        Engine::Ref<RectTransform>(title->gameObject(), RectTransform::Of(title->transform()));
     pause->resumeButton = UiParts::SpriteButton("Resume Button", page, {0.0f, -250.0f}, kWideButton, "RESUME",
                                                 UiParts::kAccent);
     pause->quitButton =

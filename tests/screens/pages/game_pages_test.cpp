@@ -135,6 +135,45 @@ TEST_F(GamePagesTest, ResumingFromPauseClosesThePageAtOnceAndRestoresTime) {
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
+// Paused at time scale 0, the title still pops in (past full size, then to it) and pulses once; after the
+// resume it shrinks away in scaled time.
+TEST_F(GamePagesTest, ThePauseTitlePopsInAndPulsesAtTimeScaleZeroAndShrinksAfterTheResume) {
+    Engine::GameObject* titleObject = Rect("Title", pause_->gameObject());
+    const Engine::Transform* title = titleObject->transform();
+    pause_->pauseTitleRect =
+        Engine::Ref<Engine::RectTransform>(titleObject, Engine::RectTransform::Of(titleObject->transform()));
+    GameController::StartLevel();
+    GameController::PauseGame();
+    ASSERT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(title->localScale().x, 0.0f);
+    struct Phase {
+        const char* name;
+        double until;
+        float peak;
+        float last;
+    };
+    // Pop 0.35 s up to 1.2 and 0.2 s down to 1, then a 0.9 s pulse up to 1.05 and back.
+    const Phase phases[] = {
+        {"pop", 0.55, 1.2f, 1.0f}, {"pulse", 1.45, 1.05f, 1.0f}, {"after", 2.0, 1.0f, 1.0f}};
+    double elapsed = 0.0;
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        float peak = 0.0f;
+        for (; elapsed < phase.until + tw().frameStep(); elapsed += tw().frameStep()) {
+            Step();
+            peak = std::max(peak, title->localScale().x);
+        }
+        EXPECT_NEAR(peak, phase.peak, 0.01f);
+        EXPECT_NEAR(title->localScale().x, phase.last, 0.005f);
+    }
+    EXPECT_TRUE(Shown<UIPauseMenu>());
+
+    pause_->resumeButton->onClick.Invoke();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    StepSeconds(0.6);
+    EXPECT_EQ(title->localScale().x, 0.0f);
+}
+
 TEST_F(GamePagesTest, QuittingFromPauseResumesThenReturnsToTheMenuSavingALoss) {
     GameController::StartLevel();
     GameController::PauseGame();
