@@ -21,13 +21,6 @@ protected:
     // The delay before the slide plus the slide, with a frame to spare.
     static constexpr double kSlideIn = UIMainMenu::kSideButtonsDelay + 0.3 + 0.05;
 
-    void TapAt(glm::vec2 point) {
-        Engine::Input::InjectPointerDown(point);
-        Step();
-        Engine::Input::InjectPointerUp(point);
-        Step();
-    }
-
     // Play, pause and quit: the menu shows again.
     void PlayAndQuit() {
         Tap(*Menu().playButton);
@@ -52,7 +45,8 @@ TEST_F(MainMenuSideButtonsTest, TheNoAdsButtonOpensTheOfferAndEitherCloseButtonC
         EXPECT_TRUE(Offer().IsOpen());
         StepSeconds(0.6);
         if (big) {
-            TapAt({kScreenWidth * 0.5f, kScreenHeight * 0.9f});  // on the back, below the panel
+            // On the back where the account's Logout button lies under it: the back takes the press.
+            Tap(*LoginPanel()->logoutButton);
         } else {
             Tap(*Offer().smallCloseButton);
         }

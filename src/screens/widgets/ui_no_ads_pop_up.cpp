@@ -38,6 +38,9 @@ void UINoAdsPopUp::Show() {
     ENGINE_FAIL_COND_MSG(!back_ || !panel_, "[UINoAdsPopUp] Shown before Init");
     SetCloseButtonsInteractable(true);
     gameObject()->SetActive(true);
+    // Over whatever was placed on the page after it (the account buttons are), so nothing shows or takes
+    // presses through the offer.
+    transform()->SetAsLastSibling();
     back_->Show(kFadeDuration, 0.0f, false, [this] { panel_->Show(kPanelScale, kShowPopDuration); });
 }
 
