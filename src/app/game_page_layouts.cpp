@@ -32,6 +32,7 @@
 #include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/reset_button_handler.h"
 #include "screens/widgets/ui_level_number_text.h"
+#include "screens/widgets/ui_no_ads_pop_up.h"
 
 namespace Virelo::GamePageLayouts {
 namespace {
@@ -314,6 +315,34 @@ UIUpgradesPanel* UpgradesPanel(GameObject* page) {
     return panel;
 }
 
+// The no-ads offer: a dim back that closes it when pressed and a panel with its own close button. It starts
+// closed. The purchase button is not on it yet.
+UINoAdsPopUp* NoAdsPopUp(GameObject* page) {
+    RectTransform* popUpRect = UiParts::Rect("No Ads Pop Up", page);
+    popUpRect->Stretch();
+    auto* popUp = popUpRect->gameObject()->AddComponent<UINoAdsPopUp>();
+    RectTransform* back = UiParts::Rect("Back", popUpRect->gameObject());
+    back->Stretch();
+    back->gameObject()->AddComponent<Engine::Image>()->color = UiParts::kCover;
+    popUp->backFade = back->gameObject();
+    popUp->bigCloseButton = back->gameObject()->AddComponent<Engine::Button>();
+    RectTransform* panel =
+        UiParts::Placed("Panel", popUpRect->gameObject(), kCentre, {0.0f, 0.0f}, {860.0f, 640.0f});
+    panel->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
+    popUp->panelScalable = panel->gameObject();
+    Engine::Text* title = UiParts::Label(
+        UiParts::Placed("Title", panel->gameObject(), kTop, {0.0f, -150.0f}, {700.0f, 140.0f}), "NO ADS", 96);
+    title->color = UiParts::kInk;
+    Engine::Text* offer = UiParts::Label(
+        UiParts::Placed("Offer", panel->gameObject(), kCentre, {0.0f, -60.0f}, {700.0f, 200.0f}),
+        "Play without forced ads.", 52);
+    offer->color = UiParts::kInk;
+    popUp->smallCloseButton =
+        UiParts::IconButton("Close Button", panel->gameObject(), kTopRight, {-40.0f, -40.0f}, "icon_close");
+    popUpRect->gameObject()->SetActive(false);
+    return popUp;
+}
+
 }  // namespace
 
 void BuildMainMenu(GameObject* root) {
@@ -327,11 +356,24 @@ void BuildMainMenu(GameObject* root) {
     menu->coinsLabel = CoinsPanel(page);
     menu->playButton =
         UiParts::SpriteButton("Play Button", page, {0.0f, -420.0f}, kWideButton, "PLAY", UiParts::kAccent);
+    // The play button is the tap-to-play caption here: it pops in and pulses.
+    menu->tapToPlayRect = Engine::Ref<RectTransform>(menu->playButton->gameObject(),
+                                                     RectTransform::Of(menu->playButton->transform()));
     Engine::Button* reset =
         UiParts::IconButton("Reset Button", page, kBottomLeft, {130.0f, 130.0f}, "icon_reset");
     reset->gameObject()->AddComponent<ResetButtonHandler>();
+    menu->resetButtonRect =
+        Engine::Ref<RectTransform>(reset->gameObject(), RectTransform::Of(reset->transform()));
     SettingsButton(page);
     menu->upgradesPanel = UpgradesPanel(page);
+    // Under the coins counter; hidden, it sits past the right edge.
+    Engine::Button* noAds =
+        UiParts::IconButton("No Ads Button", page, kTopRight, {-110.0f, -260.0f}, "icon_no_ads");
+    menu->noAdsButton.rect =
+        Engine::Ref<RectTransform>(noAds->gameObject(), RectTransform::Of(noAds->transform()));
+    menu->noAdsButton.button = noAds;
+    // Last, so it draws over the page's content.
+    menu->noAdsPopUp = NoAdsPopUp(page);
 }
 
 void BuildGame(GameObject* root, bool debugKeysHint) {
@@ -340,7 +382,7 @@ void BuildGame(GameObject* root, bool debugKeysHint) {
     GameObject* page = SafeArea(game);
     // Under the two counters of the top right corner, clear of both whatever the level's number.
     game->levelNumberText = LevelCaption(page, {0.0f, -370.0f});
-    CoinsPanel(page);
+    game->coinsText = CoinsPanel(page)->GetComponentInChildren<CurrencyAmountText>();
     // The run's reward points (the chest's reward flies here).
     CounterPanel(page, "Cash Panel", "icon_cash", CurrencyType::RewardPoints, -235.0f);
     game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");
@@ -398,7 +440,9 @@ void BuildPauseMenu(GameObject* root) {
     auto* pause = MakePage<UIPauseMenu>("Pause Menu", root);
     UiParts::Cover(pause->gameObject());
     GameObject* page = SafeArea(pause);
-    Title(page, "PAUSED", 300.0f);
+    Engine::Text* title = Title(page, "PAUSED", 300.0f);
+    pause->pauseTitleRect =
+        Engine::Ref<RectTransform>(title->gameObject(), RectTransform::Of(title->transform()));
     pause->resumeButton = UiParts::SpriteButton("Resume Button", page, {0.0f, -250.0f}, kWideButton, "RESUME",
                                                 UiParts::kAccent);
     pause->quitButton =

@@ -1,29 +1,55 @@
 #include "screens/pages/ui_game.h"
 
-#include "engine/log/check.h"
+#include "engine/log/debug.h"
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/progress/save_data_controller.h"
 #include "screens/widgets/sounding_button.h"
 
 namespace Virelo {
 
 void UIGame::Init() {
-    fade_.emplace(static_cast<Engine::Component*>(this));
     BindSoundingButton(pauseButton.Get(), [] { GameController::PauseGame(); });
     NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
+    serverLoaded_ = SaveDataController::OnServerDataLoaded().Subscribe([this] {
+        Engine::Debug::Log("[UIGame] All server data loaded, refreshing UI...");
+        Refresh();
+    });
+    levelNumberChanged_ = SaveDataController::OnLevelNumberChanged().Subscribe([this](int levelNumber) {
+        Engine::Debug::Logf("[UIGame] Level number updated to {0}", levelNumber);
+        if (UILevelNumberText* caption = levelNumberText.Get()) caption->Refresh();
+    });
+    cashChanged_ = SaveDataController::OnCashChanged().Subscribe([this](int cash) {
+        Engine::Debug::Logf("[UIGame] Cash updated to {0}", cash);
+        RedrawCoins();
+    });
+}
+
+void UIGame::OnDestroy() {
+    serverLoaded_.Reset();
+    levelNumberChanged_.Reset();
+    cashChanged_.Reset();
+}
+
+void UIGame::Refresh() {
+    Engine::Debug::Log("[UIGame] Refreshing UI...");
+    RedrawCoins();
+    if (UILevelNumberText* caption = levelNumberText.Get()) caption->Refresh();
+}
+
+void UIGame::RedrawCoins() {
+    if (CurrencyAmountText* coins = coinsText.Get()) coins->Redraw();
 }
 
 void UIGame::RunShowAnimation() {
-    ENGINE_FAIL_COND_MSG(!fade_, "[UIGame] Shown before Init; the page has no fade");
     if (UILevelNumberText* caption = levelNumberText.Get()) caption->Show();
-    fade_->Show(kFadeDuration, 0.0f, false, [this] { UIController::OnPageOpened(this); });
+    UIController::OnPageOpened(this);
 }
 
 void UIGame::RunHideAnimation() {
-    ENGINE_FAIL_COND_MSG(!fade_, "[UIGame] Hidden before Init; the page has no fade");
     if (UILevelNumberText* caption = levelNumberText.Get()) caption->Hide();
-    fade_->Hide(kFadeDuration, 0.0f, false, [this] { UIController::OnPageClosed(this); });
+    UIController::OnPageClosed(this);
 }
 
 }  // namespace Virelo

@@ -1,17 +1,26 @@
 // The flow through the real pages: the menu gives way to the in-game display, the pages that follow the
-// display wait for its fade, the pause page closes at once at time scale 0, and the complete and game-over
-// pages' buttons record what they should and lead back to the menu once their page has hidden.
+// display open as soon as it closes, the pause page closes at once at time scale 0, and the complete and
+// game-over pages' buttons record what they should and lead back to the menu once their page has hidden.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <fmt/format.h>
 #include <typeindex>
 
 #include "engine/audio/audio_test_support.h"
 #include "engine/input/input.h"
 #include "framework/audio/audio_controller.h"
+#include "framework/currency/currency_controller.h"
+#include "framework/save/save_controller.h"
 #include "gameplay/flow/listening_backend.h"
+#include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"
+#include "gameplay/progress/save_data_controller.h"
 #include "screens/pages/screens_test.h"
+#include "screens/widgets/currency_amount_text.h"
 
 namespace ScreensTest {
 namespace {
@@ -67,14 +76,52 @@ TEST_F(GamePagesTest, AValueThatNamesNoPageIsLoggedAndReachesNoPage) {
     EXPECT_EQ(LinesWith(log(), "[ScreensGamePages] There is no page 9; ignored"), 4u);
 }
 
-TEST_F(GamePagesTest, TheGameOverPageOpensOnceTheDisplayHasFaded) {
+TEST_F(GamePagesTest, TheGameOverPageOpensAtOnceWhenTheDisplayCloses) {
     GameController::StartLevel();
     GameController::FailLevel();
-    EXPECT_TRUE(Shown<UIGame>()) << "still fading";
-    EXPECT_FALSE(Shown<UIGameOver>());
-    StepSeconds(UIGame::kFadeDuration + 0.05);
-    EXPECT_FALSE(Shown<UIGame>());
+    Step();
+    EXPECT_FALSE(Shown<UIGame>()) << "the display closes at once";
     EXPECT_TRUE(Shown<UIGameOver>());
+}
+
+// The display follows the progress record while hidden, so the next run starts with the server's values.
+TEST_F(GamePagesTest, ServerUpdatesRedrawTheHiddenDisplaysCaptionAndCoins) {
+    Engine::GameObject* amount = Rect("Coins Amount", game_->gameObject());
+    amount->AddComponent<Engine::Text>();
+    game_->coinsText = amount->AddComponent<Virelo::CurrencyAmountText>();
+    const Engine::Text* coins = amount->GetComponent<Engine::Text>();
+    const Engine::Text* caption = game_->levelNumberText->LevelText();
+    ASSERT_TRUE(Shown<UIMainMenu>());
+    ASSERT_FALSE(Shown<UIGame>());
+    struct Case {
+        const char* event;
+        std::function<void()> raise;
+        const char* logged;
+        bool redrawsCaption;
+        bool redrawsCoins;
+    };
+    const std::vector<Case> cases = {
+        {"level", [] { Virelo::SaveDataController::OnLevelNumberChanged().Raise(4); },
+         "[UIGame] Level number updated to 4", true, false},
+        {"cash", [] { Virelo::SaveDataController::OnCashChanged().Raise(42); }, "[UIGame] Cash updated to 42",
+         false, true},
+        {"server load", [] { Virelo::SaveDataController::OnServerDataLoaded().Raise(); },
+         "[UIGame] All server data loaded, refreshing UI...", true, true},
+    };
+    int stored = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        ++stored;
+        Virelo::SaveController::GetSaveObject<Virelo::LevelNumberSave>(Virelo::LevelNumberSave::kSaveKey)
+            ->SetLevelNumber(stored);
+        Virelo::CurrencyController::SetAmountRaw(Virelo::CurrencyType::Money, 100 * stored);
+        const std::string captionBefore = caption->text();
+        const std::string coinsBefore = coins->text();
+        c.raise();
+        EXPECT_EQ(LinesWith(log(), c.logged), 1u);
+        EXPECT_EQ(caption->text(), c.redrawsCaption ? fmt::format("LEVEL {0}", stored + 1) : captionBefore);
+        EXPECT_EQ(coins->text(), c.redrawsCoins ? std::to_string(100 * stored) : coinsBefore);
+    }
 }
 
 TEST_F(GamePagesTest, ResumingFromPauseClosesThePageAtOnceAndRestoresTime) {
@@ -86,6 +133,45 @@ TEST_F(GamePagesTest, ResumingFromPauseClosesThePageAtOnceAndRestoresTime) {
     EXPECT_FALSE(Shown<UIPauseMenu>());
     EXPECT_FALSE(GameController::IsPaused());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// Paused at time scale 0, the title still pops in (past full size, then to it) and pulses once; after the
+// resume it shrinks away in scaled time.
+TEST_F(GamePagesTest, ThePauseTitlePopsInAndPulsesAtTimeScaleZeroAndShrinksAfterTheResume) {
+    Engine::GameObject* titleObject = Rect("Title", pause_->gameObject());
+    const Engine::Transform* title = titleObject->transform();
+    pause_->pauseTitleRect =
+        Engine::Ref<Engine::RectTransform>(titleObject, Engine::RectTransform::Of(titleObject->transform()));
+    GameController::StartLevel();
+    GameController::PauseGame();
+    ASSERT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(title->localScale().x, 0.0f);
+    struct Phase {
+        const char* name;
+        double until;
+        float peak;
+        float last;
+    };
+    // Pop 0.35 s up to 1.2 and 0.2 s down to 1, then a 0.9 s pulse up to 1.05 and back.
+    const Phase phases[] = {
+        {"pop", 0.55, 1.2f, 1.0f}, {"pulse", 1.45, 1.05f, 1.0f}, {"after", 2.0, 1.0f, 1.0f}};
+    double elapsed = 0.0;
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        float peak = 0.0f;
+        for (; elapsed < phase.until + tw().frameStep(); elapsed += tw().frameStep()) {
+            Step();
+            peak = std::max(peak, title->localScale().x);
+        }
+        EXPECT_NEAR(peak, phase.peak, 0.01f);
+        EXPECT_NEAR(title->localScale().x, phase.last, 0.005f);
+    }
+    EXPECT_TRUE(Shown<UIPauseMenu>());
+
+    pause_->resumeButton->onClick.Invoke();
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    StepSeconds(0.6);
+    EXPECT_EQ(title->localScale().x, 0.0f);
 }
 
 TEST_F(GamePagesTest, QuittingFromPauseResumesThenReturnsToTheMenuSavingALoss) {
@@ -123,7 +209,7 @@ TEST_F(GamePagesTest, EscapeOrPPausesARunAndResumesIt) {
 
 TEST_F(GamePagesTest, ContinueAfterAWinRecordsItOnceAndReturnsToTheMenuWhenThePageHasHidden) {
     WinARun();
-    StepSeconds(UIGame::kFadeDuration + 0.05);
+    Step();
     ASSERT_TRUE(Shown<UIComplete>());
     EXPECT_EQ(complete_->CompletedLevel(), 1) << "the level just played, not the next";
 
@@ -144,7 +230,7 @@ TEST_F(GamePagesTest, ContinueAfterAWinRecordsItOnceAndReturnsToTheMenuWhenThePa
 TEST_F(GamePagesTest, TheGameOverDeclineGoesBackToTheMenuOnceThePageHasHidden) {
     GameController::StartLevel();
     GameController::FailLevel();
-    StepSeconds(UIGame::kFadeDuration + 0.05);
+    Step();
     ASSERT_TRUE(Shown<UIGameOver>());
     gameOver_->noThanksButton->onClick.Invoke();
     EXPECT_FALSE(Shown<UIMainMenu>()) << "not before the page has hidden";
@@ -192,7 +278,7 @@ TEST_F(GamePagesTest, TheInGameCaptionHidesWithItsPageAndShowsAgainWithTheNextRu
     const Engine::Text* caption = game_->levelNumberText->LevelText();
     menu_->playButton->onClick.Invoke();
     GameController::FailLevel();
-    StepSeconds(UIGame::kFadeDuration + 0.05);
+    Step();
     EXPECT_FALSE(caption->enabled()) << "left over the game-over page";
     gameOver_->noThanksButton->onClick.Invoke();
     StepSeconds(UIGameOver::kFadeDuration + 0.05);
