@@ -16,33 +16,16 @@
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
 #include "gameplay/flow/game_events.h"
+#include "stand_in_client.h"
 
 namespace {
 
 constexpr int kSecretKey = 1234;
-// Frames a login may take before the benchmark calls it stuck (each frame is a non-blocking poll).
-constexpr long kMaxFramesPerLogin = 50'000'000;
-
-// Steps frames until the condition holds; false when it never does.
-template <typename Condition>
-bool StepUntil(Engine::World& world, Condition done) {
-    for (long frame = 0; frame < kMaxFramesPerLogin; ++frame) {
-        if (done()) return true;
-        world.Step();
-    }
-    return done();
-}
 
 void BM_KeyLoginThroughTheClient(benchmark::State& state) {
-    Engine::Debug::SetConsoleEnabled(false);
-    Engine::StartupStages::Run(Engine::StartupStage::Earliest);
-    Engine::Debug::SetMinimumLevel(Engine::LogLevel::Error);
     Backend::StandInServer server;
     server.SeedAccount("player", kSecretKey, 500);
-    Engine::PlatformServices::InstallFakes();
-    Engine::PlatformServices::UseRealHttpInFakes(server.CaFile());
-    Virelo::DeploymentSettings::ApplyOverrides(
-        {.backendHost = server.BaseUrl(), .legacyLoginHost = server.BaseUrl()});
+    BenchSupport::PointTheClientAt(server);
     Engine::World world(std::make_unique<Engine::ManualClock>(1.0 / 60.0));
     Virelo::NetworkManager& manager = *Virelo::NetworkManager::GetOrCreate();
     int logins = 0;
@@ -55,20 +38,21 @@ void BM_KeyLoginThroughTheClient(benchmark::State& state) {
 
     // The first login opens the connection; the steady state reuses it.
     manager.Login("player", kSecretKey);
-    if (!StepUntil(world, [&] { return logins == 1 || failures > 0; }) || failures > 0 ||
-        !StepUntil(world, idle)) {
+    if (!BenchSupport::StepUntil(world, [&] { return logins == 1 || failures > 0; }) || failures > 0 ||
+        !BenchSupport::StepUntil(world, idle)) {
         state.SkipWithError("the first login did not complete");
         return;
     }
     for (auto _ : state) {
         const int before = logins;
         manager.Login("player", kSecretKey);
-        if (!StepUntil(world, [&] { return logins > before || failures > 0; }) || failures > 0) {
+        if (!BenchSupport::StepUntil(world, [&] { return logins > before || failures > 0; }) ||
+            failures > 0) {
             state.SkipWithError("a login did not complete");
             break;
         }
         state.PauseTiming();
-        StepUntil(world, idle);
+        BenchSupport::StepUntil(world, idle);
         state.ResumeTiming();
     }
     if (!manager.IsLoggedIn()) state.SkipWithError("not logged in at the end");

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 
+#include "account/deployment/backend_key_file.h"
 #include "account/deployment/deployment_settings.h"
 #include "account/flow/account_links.h"
 #include "account/level_runs/level_runs.h"
@@ -28,42 +29,25 @@
 #include "framework/currency/currency_database.h"
 #include "framework/save/save_controller.h"
 #include "gameplay/progress/save_data_controller.h"
+#include "stand_in_client.h"
 
 namespace {
 
 constexpr int kSecretKey = 1234;
-constexpr long kMaxFrames = 50'000'000;
 constexpr const char* kCurrencies = R"({"currencies": [
     {"currencyType": "Money", "defaultAmount": 0, "icon": "icon_coin"},
     {"currencyType": "RewardPoints", "defaultAmount": 0, "icon": "icon_cash"}]})";
 
-template <typename Condition>
-bool StepUntil(Engine::World& world, Condition done) {
-    for (long frame = 0; frame < kMaxFrames; ++frame) {
-        if (done()) return true;
-        world.Step();
-    }
-    return done();
-}
-
-std::array<std::uint8_t, 32> KeyBytes(const std::string& hex) {
-    std::array<std::uint8_t, 32> key{};
-    for (std::size_t i = 0; i < key.size(); ++i)
-        key[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
-    return key;
-}
-
 void BM_LoginLoadStartSaveThroughTheClient(benchmark::State& state) {
-    Engine::Debug::SetConsoleEnabled(false);
-    Engine::StartupStages::Run(Engine::StartupStage::Earliest);
-    Engine::Debug::SetMinimumLevel(Engine::LogLevel::Error);
     Backend::StandInServer server;
     server.SeedAccount("player", kSecretKey, 500);
-    Engine::PlatformServices::InstallFakes();
-    Engine::PlatformServices::UseRealHttpInFakes(server.CaFile());
-    Virelo::DeploymentSettings::ApplyOverrides(
-        {.backendHost = server.BaseUrl(), .legacyLoginHost = server.BaseUrl()});
-    Virelo::AESEncryption::SetKey(KeyBytes(server.FieldKeyHex()));
+    BenchSupport::PointTheClientAt(server);
+    // The key as the game takes it: from the stand-in's key file.
+    if (Virelo::BackendKeyFile::Read(server.KeyFile(),
+                                     [](auto key) { return Virelo::AESEncryption::SetKey(key); })) {
+        state.SkipWithError("the stand-in's key file did not read");
+        return;
+    }
     Engine::World world(std::make_unique<Engine::ManualClock>(1.0 / 60.0));
     Virelo::SaveController::Init(0.0f, false);
     const nlohmann::json currencies = nlohmann::json::parse(kCurrencies);
@@ -77,17 +61,17 @@ void BM_LoginLoadStartSaveThroughTheClient(benchmark::State& state) {
     // One conversation: login and load, a level start, and the run's end.
     const auto converse = [&]() -> bool {
         manager.Login("player", kSecretKey);
-        if (!StepUntil(world, ready)) return false;
+        if (!BenchSupport::StepUntil(world, ready)) return false;
         Virelo::SaveDataController::Instance()->StartNewLevel();
         Virelo::LevelRuns::OnLevelStarted(1);
-        if (!StepUntil(world, idle)) return false;
+        if (!BenchSupport::StepUntil(world, idle)) return false;
         Virelo::SaveDataOnNetwork::SaveLevelResult(false, false);
-        return StepUntil(world, idle);
+        return BenchSupport::StepUntil(world, idle);
     };
     // The first conversation opens the connection and makes the player's record; the steady state reuses
     // both. The genuine new player's first save follows a second later: waited out here.
-    if (!converse() || !StepUntil(world, [&] { return world.time().scaledTime > 2.0; }) ||
-        !StepUntil(world, idle)) {
+    if (!converse() || !BenchSupport::StepUntil(world, [&] { return world.time().scaledTime > 2.0; }) ||
+        !BenchSupport::StepUntil(world, idle)) {
         state.SkipWithError("the first conversation did not complete");
         return;
     }
