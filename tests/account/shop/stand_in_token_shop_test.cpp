@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/shop/shop_outcomes.h"
 #include "account/shop/token_shop_manager.h"
 #include "account/stand_in_account_test.h"
 #include "engine/core/component.h"
@@ -28,20 +29,7 @@ class StandInTokenShopTest : public StandInAccountTest {
 protected:
     void SetUp() override {
         StandInAccountTest::SetUp();
-        subscriptions.push_back(TokenShopManager::OnPurchaseSuccess().Subscribe(
-            [this](ProductKeyType) { outcomes.push_back("bought"); }));
-        subscriptions.push_back(TokenShopManager::OnPurchaseFailed().Subscribe(
-            [this](ProductKeyType, const std::string& text) { outcomes.push_back("failed:" + text); }));
-        subscriptions.push_back(TokenShopManager::OnRedeemSuccess().Subscribe(
-            [this](int tokens) { outcomes.push_back("redeemed:" + std::to_string(tokens)); }));
-        subscriptions.push_back(TokenShopManager::OnRedeemFailed().Subscribe(
-            [this](const std::string& text) { outcomes.push_back("failed:" + text); }));
-        subscriptions.push_back(
-            TokenShopManager::OnTransferSuccess().Subscribe([this](int points, int money) {
-                outcomes.push_back("transferred:" + std::to_string(points) + "," + std::to_string(money));
-            }));
-        subscriptions.push_back(TokenShopManager::OnTransferFailed().Subscribe(
-            [this](const std::string& text) { outcomes.push_back("failed:" + text); }));
+        shopOutcomes.Follow();
     }
 
     // Logged in with the tokens and the server's balances, mirrored here as a load would set them.
@@ -61,10 +49,8 @@ protected:
     static int RewardPoints() { return CurrencyController::GetAmount(CurrencyType::RewardPoints); }
 
     ShopHost* host = Engine::GameObject::Create("Store")->AddComponent<ShopHost>();
-    std::vector<std::string> outcomes;
-
-private:
-    std::vector<Engine::Subscription> subscriptions;
+    ShopOutcomes shopOutcomes;
+    std::vector<std::string>& outcomes = shopOutcomes.list;
 };
 
 TEST_F(StandInTokenShopTest, APurchaseWhoseAnswerWasLostIsResentWithItsKeyAndChargedOnce) {

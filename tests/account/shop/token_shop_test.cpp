@@ -1,5 +1,6 @@
 // The token shop through the fake HTTP client: the catalog and its fallback, the purchase gates, the
 // transport's attempts and texts, what purchase, redeem and transfer answers apply, and the redeem unlock.
+#include "account/shop/shop_outcomes.h"
 #include "account/shop/token_shop_manager.h"
 
 #include <gtest/gtest.h>
@@ -43,22 +44,7 @@ protected:
         ServerProgressTest::SetUp();
         subscriptions.push_back(
             TokenShopManager::OnShopInitialized().Subscribe([this] { ++shopInitialized; }));
-        subscriptions.push_back(TokenShopManager::OnPurchaseSuccess().Subscribe(
-            [this](ProductKeyType) { outcomes.push_back("bought"); }));
-        subscriptions.push_back(TokenShopManager::OnPurchaseFailed().Subscribe(
-            [this](ProductKeyType, const std::string& text) { outcomes.push_back("failed:" + text); }));
-        subscriptions.push_back(TokenShopManager::OnRedeemSuccess().Subscribe(
-            [this](int tokens) { outcomes.push_back("redeemed:" + std::to_string(tokens)); }));
-        subscriptions.push_back(TokenShopManager::OnRedeemPending().Subscribe(
-            [this](int cash) { outcomes.push_back("pending:" + std::to_string(cash)); }));
-        subscriptions.push_back(TokenShopManager::OnRedeemFailed().Subscribe(
-            [this](const std::string& text) { outcomes.push_back("failed:" + text); }));
-        subscriptions.push_back(
-            TokenShopManager::OnTransferSuccess().Subscribe([this](int points, int money) {
-                outcomes.push_back("transferred:" + std::to_string(points) + "," + std::to_string(money));
-            }));
-        subscriptions.push_back(TokenShopManager::OnTransferFailed().Subscribe(
-            [this](const std::string& text) { outcomes.push_back("failed:" + text); }));
+        shopOutcomes.Follow();
         subscriptions.push_back(Virelo::GameEvents::OnCashChanged().Subscribe(
             [this](int money) { cashEvents.push_back(money); }));
     }
@@ -81,7 +67,8 @@ protected:
 
     StoreHost* host = Engine::GameObject::Create("Store")->AddComponent<StoreHost>();
     int shopInitialized = 0;
-    std::vector<std::string> outcomes;
+    ShopOutcomes shopOutcomes;
+    std::vector<std::string>& outcomes = shopOutcomes.list;
     std::vector<int> cashEvents;
 
 private:
