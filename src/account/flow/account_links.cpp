@@ -5,11 +5,9 @@
 #include "account/level_runs/level_runs.h"
 #include "account/network/i_account_progress.h"
 #include "account/network/network_manager.h"
-#include "account/progress/i_server_upgrades.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/progress_link/i_server_progress.h"
 #include "account/progress_link/server_progress.h"
-#include "account/upgrades/upgrade_api.h"
 #include "gameplay/account_link/account_state.h"
 #include "gameplay/flow/game_account.h"
 
@@ -57,18 +55,6 @@ public:
     void SaveProgress(bool force) override { SaveDataOnNetwork::SaveProgress(force); }
 };
 
-// The server's upgrade levels and values that loads and saves bring, kept where the purchases read them.
-class PurchasesUpgradeCache final : public IServerUpgrades {
-public:
-    void ClearServerLevels() override { UpgradeApi::ClearServerLevels(); }
-    void SetServerLevels(const nlohmann::json& levels) override {
-        UpgradeApi::SetServerLevels(UpgradeLevels::Read(levels));
-    }
-    void ApplyServerValues(const nlohmann::json& values) override {
-        UpgradeApi::ApplyServerValues(UpgradeValues::Read(values));
-    }
-};
-
 }  // namespace
 
 void AccountLinks::Install() {
@@ -76,7 +62,6 @@ void AccountLinks::Install() {
     AccountState::Install(std::make_shared<NetworkAccountState>());
     NetworkManager::InstallProgress(std::make_shared<ProgressOfLogins>());
     ServerProgress::Install(std::make_shared<SavedProgress>());
-    SaveDataOnNetwork::InstallServerUpgrades(std::make_shared<PurchasesUpgradeCache>());
 }
 
 }  // namespace Virelo

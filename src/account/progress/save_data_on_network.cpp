@@ -2,7 +2,6 @@
 
 #include "account/level_runs/level_runs.h"
 #include "account/network/network_manager.h"
-#include "account/progress/local_server_upgrades.h"
 #include "account/progress/progress_sync.h"
 #include "account/shop/token_shop_manager.h"
 #include "engine/core/startup_stages.h"
@@ -17,7 +16,6 @@ namespace {
 
 struct ProcessState {
     bool useLegacyProgressPath = false;
-    std::shared_ptr<IServerUpgrades> upgrades;
 };
 
 ProcessState& Process() {
@@ -64,16 +62,6 @@ using ProgressSync::Record;
 
 SaveDataOnNetwork& SaveDataOnNetwork::Host() {
     return *Instance();
-}
-
-IServerUpgrades& SaveDataOnNetwork::ServerUpgrades() {
-    static LocalServerUpgrades local;
-    IServerUpgrades* installed = Process().upgrades.get();
-    return installed != nullptr ? *installed : local;
-}
-
-void SaveDataOnNetwork::InstallServerUpgrades(std::shared_ptr<IServerUpgrades> upgrades) {
-    Process().upgrades = std::move(upgrades);
 }
 
 bool SaveDataOnNetwork::IsReady() {

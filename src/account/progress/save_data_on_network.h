@@ -26,8 +26,6 @@
 
 namespace Virelo {
 
-class IServerUpgrades;
-
 class SaveDataOnNetwork : public Singleton<SaveDataOnNetwork> {
     ENGINE_COMPONENT(SaveDataOnNetwork, "Virelo.SaveDataOnNetwork")
 public:
@@ -92,9 +90,6 @@ public:
     // Once /me/progress answered 404, loads use the path with the account id for the rest of the process.
     static bool UsesLegacyProgressPath();
 
-    // Put in place by the account links; until then the values set the local upgrades.
-    static void InstallServerUpgrades(std::shared_ptr<IServerUpgrades> upgrades);
-
     static void ResetStatics();
 
 private:
@@ -114,7 +109,6 @@ private:
     };
 
     static SaveDataOnNetwork& Host();
-    static IServerUpgrades& ServerUpgrades();
     static void StartSave(SaveArgs args, SaveDone onDone);
     void StartReload(bool dropPendingWin);
 

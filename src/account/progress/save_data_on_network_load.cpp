@@ -5,12 +5,12 @@
 #include "account/level_runs/level_runs.h"
 #include "account/log_safe/log_safe.h"
 #include "account/network/network_manager.h"
-#include "account/progress/i_server_upgrades.h"
 #include "account/progress/progress_sync.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/session/api_headers.h"
 #include "account/session/auth_session.h"
 #include "account/session/json_fields.h"
+#include "account/upgrades/upgrade_api.h"
 #include "engine/crypto/percent_encoding.h"
 #include "engine/log/debug.h"
 #include "engine/platform/http_request.h"
@@ -38,7 +38,7 @@ void SaveDataOnNetwork::LoadProgress(bool discardLocal) {
     host.pendingWin_ = PendingWin{};
     host.trailingQueued_ = false;
     LevelRuns::Reset();
-    ServerUpgrades().ClearServerLevels();
+    UpgradeApi::ClearServerLevels();
     host.savesDisabled_ = true;
     host.loading_ = true;
     const int generation = ++host.loadGeneration_;
@@ -162,8 +162,10 @@ bool SaveDataOnNetwork::ApplyLoadAnswer(const std::string& body, int attempt) {
         foundNoData_ = true;
         SetUpNewPlayer();
     }
-    if (JsonFields::HasKey(body, "upgradeLevels")) ServerUpgrades().SetServerLevels(data.upgradeLevels);
-    if (JsonFields::HasKey(body, "upgradeValues")) ServerUpgrades().ApplyServerValues(data.upgradeValues);
+    if (JsonFields::HasKey(body, "upgradeLevels"))
+        UpgradeApi::SetServerLevels(UpgradeLevels::Read(data.upgradeLevels));
+    if (JsonFields::HasKey(body, "upgradeValues"))
+        UpgradeApi::ApplyServerValues(UpgradeValues::Read(data.upgradeValues));
     SaveController::SaveGame(false, true);
     Engine::Debug::Log("[SaveDataOnNetwork] Server data applied successfully");
     Record().NotifyServerDataLoaded();

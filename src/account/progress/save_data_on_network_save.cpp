@@ -7,12 +7,12 @@
 #include "account/level_runs/level_runs.h"
 #include "account/log_safe/log_safe.h"
 #include "account/network/network_manager.h"
-#include "account/progress/i_server_upgrades.h"
 #include "account/progress/progress_save_body.h"
 #include "account/progress/progress_sync.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/session/auth_session.h"
 #include "account/session/json_fields.h"
+#include "account/upgrades/upgrade_api.h"
 #include "engine/core/ref.h"
 #include "engine/log/debug.h"
 #include "engine/platform/http_request.h"
@@ -260,8 +260,10 @@ bool SaveDataOnNetwork::ApplySaveSuccess(const SaveArgs& args, int generation, c
             if (data.rpCredited > 0)
                 Engine::Debug::Logf("[SaveDataOnNetwork] RP credited: +{0}", data.rpCredited);
         }
-        if (JsonFields::HasKey(body, "upgradeLevels")) ServerUpgrades().SetServerLevels(data.upgradeLevels);
-        if (JsonFields::HasKey(body, "upgradeValues")) ServerUpgrades().ApplyServerValues(data.upgradeValues);
+        if (JsonFields::HasKey(body, "upgradeLevels"))
+            UpgradeApi::SetServerLevels(UpgradeLevels::Read(data.upgradeLevels));
+        if (JsonFields::HasKey(body, "upgradeValues"))
+            UpgradeApi::ApplyServerValues(UpgradeValues::Read(data.upgradeValues));
     }
     if (args.result == LevelResult::WIN && JsonFields::HasKey(body, "winAccepted") && response->data &&
         !response->data->winAccepted) {
