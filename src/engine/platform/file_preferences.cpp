@@ -30,8 +30,13 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path folder, AtomicFileWriter writer)
-    : folder_(std::move(folder)), writer_(writer) {}
+FilePreferences::FilePreferences(std::filesystem::path folder, AtomicFileWriter writer,
+                                 std::shared_ptr<DataFolderLock> lock)
+    : folder_(std::move(folder)), writer_(writer), lock_(std::move(lock)) {}
+
+PlatformResult FilePreferences::ClaimFolder() const {
+    return lock_ == nullptr ? PlatformResult::Success() : lock_->Claim();
+}
 
 void FilePreferences::BeforeAccess() {
     if (loaded_) return;
@@ -66,6 +71,13 @@ void FilePreferences::Load() {
 
 void FilePreferences::SetAside(const std::string& why) {
     const std::filesystem::path file = FilePath();
+    if (PlatformResult claimed = ClaimFolder(); !claimed) {
+        saveBlocked_ = claimed.reason;
+        Debug::LogWarningf(
+            "[Preferences] {} is damaged ({}) and left as it is: {}; starting with empty preferences",
+            file.string(), why, claimed.reason);
+        return;
+    }
     const std::filesystem::path aside = FreeAsideName(file);
     if (std::rename(file.c_str(), aside.c_str()) != 0) {
         saveBlocked_ =
@@ -82,6 +94,7 @@ void FilePreferences::SetAside(const std::string& why) {
 PlatformResult FilePreferences::Save() {
     BeforeAccess();
     if (!saveBlocked_.empty()) return PlatformResult::Failure(saveBlocked_);
+    if (PlatformResult claimed = ClaimFolder(); !claimed) return claimed;
     PlatformResult folder = AppDataFolder::Ensure(folder_);
     if (!folder) return folder;
     const std::string bytes = PreferencesJson::Encode(values_);

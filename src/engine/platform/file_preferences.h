@@ -8,9 +8,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/platform/atomic_file_writer.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/preference_table.h"
 
 namespace Engine {
@@ -22,7 +24,9 @@ public:
     // damaged (or sparse) file can make the game allocate.
     static constexpr size_t kMaxFileSize = size_t{1} << 20;
 
-    explicit FilePreferences(std::filesystem::path folder, AtomicFileWriter writer = {});
+    // With a lock, nothing is written (nor a damaged file moved aside) while another game holds the folder.
+    explicit FilePreferences(std::filesystem::path folder, AtomicFileWriter writer = {},
+                             std::shared_ptr<DataFolderLock> lock = nullptr);
 
     PlatformResult Save() override;
 
@@ -34,9 +38,11 @@ protected:
 private:
     void Load();
     void SetAside(const std::string& why);
+    PlatformResult ClaimFolder() const;
 
     std::filesystem::path folder_;
     AtomicFileWriter writer_;
+    std::shared_ptr<DataFolderLock> lock_;
     bool loaded_ = false;
     std::string saveBlocked_;
 };
