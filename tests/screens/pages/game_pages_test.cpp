@@ -19,8 +19,8 @@
 #include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"
 #include "gameplay/progress/save_data_controller.h"
+#include "screens/currency/currency_ui_panel_simple.h"
 #include "screens/pages/screens_test.h"
-#include "screens/widgets/currency_amount_text.h"
 
 namespace ScreensTest {
 namespace {
@@ -87,9 +87,10 @@ TEST_F(GamePagesTest, TheGameOverPageOpensAtOnceWhenTheDisplayCloses) {
 // The display follows the progress record while hidden, so the next run starts with the server's values.
 TEST_F(GamePagesTest, ServerUpdatesRedrawTheHiddenDisplaysCaptionAndCoins) {
     Engine::GameObject* amount = Rect("Coins Amount", game_->gameObject());
-    amount->AddComponent<Engine::Text>();
-    game_->coinsText = amount->AddComponent<Virelo::CurrencyAmountText>();
-    const Engine::Text* coins = amount->GetComponent<Engine::Text>();
+    const Engine::Text* coins = amount->AddComponent<Engine::Text>();
+    auto* panel = amount->AddComponent<Virelo::CurrencyUIPanelSimple>();
+    panel->text = amount->GetComponent<Engine::Text>();
+    game_->coinsPanel = panel;
     const Engine::Text* caption = game_->levelNumberText->LevelText();
     ASSERT_TRUE(Shown<UIMainMenu>());
     ASSERT_FALSE(Shown<UIGame>());
