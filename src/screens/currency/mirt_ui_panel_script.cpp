@@ -9,10 +9,13 @@
 namespace Virelo {
 
 void MirtUIPanelScript::Refresh() {
+    const NetworkManager* network = NetworkManager::Instance();
+    Draw(network != nullptr && network->IsLoggedIn() ? network->Points() : 0);
+}
+
+void MirtUIPanelScript::Draw(int points) {
     Engine::Text* text = currencyText.Get();
     if (text == nullptr) return;
-    const NetworkManager* network = NetworkManager::Instance();
-    const int points = network != nullptr && network->IsLoggedIn() ? network->Points() : 0;
     text->SetText(useFormattedAmount ? CurrencyHelper::FormatAmount(points) : std::to_string(points));
 }
 
@@ -21,7 +24,7 @@ void MirtUIPanelScript::Start() {
 }
 
 void MirtUIPanelScript::OnEnable() {
-    pointsChanged_ = GameEvents::OnPointsChanged().Subscribe([this](int) { Refresh(); });
+    pointsChanged_ = GameEvents::OnPointsChanged().Subscribe([this](int points) { Draw(points); });
     Refresh();
 }
 

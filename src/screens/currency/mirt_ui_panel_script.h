@@ -1,5 +1,6 @@
 // The store's token balance: the account's points, 0 while logged out, written on start, on enable and on
-// every change of the points; with useFormattedAmount the short form ("1.5K"), else the plain number.
+// every change of the points (the balance the change carries); with useFormattedAmount the short form
+// ("1.5K"), else the plain number.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -21,6 +22,9 @@ public:
     void OnDisable() override;
 
 private:
+    // The event carries the new balance: a login raises it before the manager counts as logged in.
+    void Draw(int points);
+
     Engine::Subscription pointsChanged_;
 };
 
