@@ -125,6 +125,34 @@ TEST_F(GamePagesTest, ServerUpdatesRedrawTheHiddenDisplaysCaptionAndCoins) {
     }
 }
 
+// The display's coins follow Money while it shows, and not once it has hidden for a run's result.
+TEST_F(GamePagesTest, TheDisplaysCoinsFollowMoneyOnlyWhileItShows) {
+    Engine::GameObject* amount = Rect("Coins Panel", game_->gameObject());
+    const Engine::Text* coins = amount->AddComponent<Engine::Text>();
+    auto* panel = amount->AddComponent<Virelo::CurrencyUIPanelSimple>();
+    panel->text = amount->GetComponent<Engine::Text>();
+    game_->coinsPanel = panel;
+    using Virelo::CurrencyController;
+    using Virelo::CurrencyType;
+
+    GameController::StartLevel();
+    ASSERT_TRUE(Shown<UIGame>());
+    CurrencyController::SetAmount(CurrencyType::Money, 1500);
+    EXPECT_EQ(coins->text(), "1.5K");
+    GameController::FailLevel();
+    Step();
+    ASSERT_FALSE(Shown<UIGame>());
+    CurrencyController::SetAmount(CurrencyType::Money, 2500);
+    EXPECT_EQ(coins->text(), "1.5K") << "hidden: unsubscribed";
+    gameOver_->noThanksButton->onClick.Invoke();
+    StepSeconds(1.0);
+    ASSERT_TRUE(Shown<UIMainMenu>());
+    GameController::StartLevel();
+    ASSERT_TRUE(Shown<UIGame>());
+    CurrencyController::SetAmount(CurrencyType::Money, 3500);
+    EXPECT_EQ(coins->text(), "3.5K");
+}
+
 TEST_F(GamePagesTest, ResumingFromPauseClosesThePageAtOnceAndRestoresTime) {
     GameController::StartLevel();
     GameController::PauseGame();
