@@ -11,9 +11,11 @@ namespace Virelo {
 
 void CurrencyUIController::Init(const std::vector<Currency*>& currencies) {
     Engine::RectTransform* container = parentTrasnform.Get();
-    pool_ =
-        std::make_unique<Pool>(panelObject, "CurrencyUI_" + panelObject,
-                               container != nullptr ? static_cast<Engine::Transform*>(container) : nullptr);
+    // A second Init keeps the first pool: its name is registered once.
+    if (pool_ == nullptr)
+        pool_ = std::make_unique<Pool>(
+            panelObject, "CurrencyUI_" + panelObject,
+            container != nullptr ? static_cast<Engine::Transform*>(container) : nullptr);
     for (const StaticCurrencyUI& entry : staticPanels) {
         CurrencyUI* panel = entry.currencyPanel.Get();
         if (panel == nullptr) continue;

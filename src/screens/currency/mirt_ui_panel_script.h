@@ -1,6 +1,6 @@
-// The store's token balance: the account's points, 0 while logged out, written on start, on enable and on
-// every change of the points (the balance the change carries); with useFormattedAmount the short form
-// ("1.5K"), else the plain number.
+// The store's token balance. What it shows is this game's own choice: the account's points (0 while
+// logged out), written on start, on enable and on every change of the points (the balance the change
+// carries); with useFormattedAmount the short form ("1.5K"), else the plain number.
 #pragma once
 
 #include "engine/core/ref.h"
