@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/movement/input_handler.h"
+#include "screens/currency/currency_ui_panel_simple.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -29,7 +30,6 @@
 #include "screens/upgrades/ui_upgrades_panel.h"
 #include "screens/widgets/ads_management.h"
 #include "screens/widgets/arcade_button_feedback.h"
-#include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/reset_button_handler.h"
 #include "screens/widgets/ui_level_number_text.h"
 #include "screens/widgets/ui_no_ads_pop_up.h"
@@ -77,27 +77,45 @@ UILevelNumberText* LevelCaption(GameObject* page, glm::vec2 position) {
     return rect->gameObject()->AddComponent<UILevelNumberText>();
 }
 
-// A counter in the top right corner: the currency's icon and its amount on a pill.
-GameObject* CounterPanel(GameObject* page, const char* name, const char* icon, CurrencyType currency,
-                         float y) {
-    RectTransform* panel = UiParts::Placed(name, page, kTopRight, {-220.0f, y}, {340.0f, 110.0f});
+// A counter in the top right corner: the currency's icon and its amount on a pill, drawn and followed by
+// the panel's currency.
+CurrencyUIPanelSimple* CounterPanel(GameObject* page, const char* name, CurrencyType currency,
+                                    glm::vec2 position) {
+    RectTransform* panel = UiParts::Placed(name, page, kTopRight, position, {340.0f, 110.0f});
     auto* background = panel->gameObject()->AddComponent<Engine::Image>();
     background->sprite = "panel_counter";
     background->raycastTarget = false;
     RectTransform* iconRect =
         UiParts::Placed("Icon", panel->gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
     auto* image = iconRect->gameObject()->AddComponent<Engine::Image>();
-    image->sprite = icon;
     image->raycastTarget = false;
     RectTransform* amount =
         UiParts::Placed("Amount", panel->gameObject(), kCentre, {40.0f, 0.0f}, {220.0f, 90.0f});
-    UiParts::Label(amount, "0", 56);
-    amount->gameObject()->AddComponent<CurrencyAmountText>()->currencyType = currency;
-    return panel->gameObject();
+    auto* counter = panel->gameObject()->AddComponent<CurrencyUIPanelSimple>();
+    counter->currencyType = currency;
+    counter->text = UiParts::Label(amount, "0", 56);
+    counter->icon = image;
+    return counter;
 }
 
-GameObject* CoinsPanel(GameObject* page) {
-    return CounterPanel(page, "Coins Panel", "icon_coin", CurrencyType::Money, -110.0f);
+CurrencyUIPanelSimple* CoinsPanel(GameObject* page) {
+    return CounterPanel(page, "Coins Panel", CurrencyType::Money, {-220.0f, -110.0f});
+}
+
+// The menu's coins counter, with a round add button at its right end (the store binds its click); the
+// amount moves left to make room for it.
+CurrencyUIPanelSimple* CoinsPanelWithAddButton(GameObject* page) {
+    CurrencyUIPanelSimple* coins = CoinsPanel(page);
+    RectTransform* amount = RectTransform::Of(coins->text->transform());
+    amount->SetAnchoredPosition({0.0f, 0.0f});
+    amount->SetSizeDelta({160.0f, 90.0f});
+    Engine::Button* add = UiParts::SpriteButton("Add Button", coins->gameObject(), {0.0f, 0.0f},
+                                                {90.0f, 90.0f}, "+", UiParts::kCalm);
+    RectTransform* addRect = RectTransform::Of(add->transform());
+    addRect->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    addRect->SetAnchoredPosition({-55.0f, 0.0f});
+    coins->addButton = add;
+    return coins;
 }
 
 // A clear full-screen target made before the page's controls, so it lies under them and takes the drags
@@ -353,7 +371,12 @@ void BuildMainMenu(GameObject* root) {
     UiParts::Label(UiParts::Placed("Title", page, kTop, {0.0f, -430.0f}, {960.0f, 160.0f}), "KESTRUN",
                    kTitleFontSize);
     LevelCaption(page, {0.0f, -580.0f});
-    menu->coinsLabel = CoinsPanel(page);
+    CurrencyUIPanelSimple* coins = CoinsPanelWithAddButton(page);
+    menu->coinsPanel = coins;
+    menu->coinsLabel = coins->gameObject();
+    // Beside the coins, clear of the settings button in the other corner.
+    menu->rewardPointsPanel =
+        CounterPanel(page, "Reward Points Panel", CurrencyType::RewardPoints, {-580.0f, -110.0f});
     menu->playButton =
         UiParts::SpriteButton("Play Button", page, {0.0f, -420.0f}, kWideButton, "PLAY", UiParts::kAccent);
     // The play button is the tap-to-play caption here: it pops in and pulses.
@@ -382,9 +405,9 @@ void BuildGame(GameObject* root, bool debugKeysHint) {
     GameObject* page = SafeArea(game);
     // Under the two counters of the top right corner, clear of both whatever the level's number.
     game->levelNumberText = LevelCaption(page, {0.0f, -370.0f});
-    game->coinsText = CoinsPanel(page)->GetComponentInChildren<CurrencyAmountText>();
+    game->coinsPanel = CoinsPanel(page);
     // The run's reward points (the chest's reward flies here).
-    CounterPanel(page, "Cash Panel", "icon_cash", CurrencyType::RewardPoints, -235.0f);
+    CounterPanel(page, "Cash Panel", CurrencyType::RewardPoints, {-220.0f, -235.0f});
     game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");
     if (!debugKeysHint) return;
     RectTransform* hint = UiParts::Placed("Keys", page, {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 100.0f});
@@ -398,7 +421,8 @@ void BuildComplete(GameObject* root) {
     complete->levelCompleteLabel = Title(page, "LEVEL\nCOMPLETE", 450.0f);
     CompleteRewardRow(complete, page);
     // The reward is credited in reward points, so their counter is the one that rises.
-    GameObject* coins = CounterPanel(page, "Coins Panel", "icon_cash", CurrencyType::RewardPoints, -110.0f);
+    GameObject* coins =
+        CounterPanel(page, "Coins Panel", CurrencyType::RewardPoints, {-220.0f, -110.0f})->gameObject();
     RectTransform* coinsRect = RectTransform::Of(coins->transform());
     complete->coinsPanel = Engine::Ref<RectTransform>(coins, coinsRect);
     Engine::Button* bonus =
