@@ -162,6 +162,11 @@ protected:
                 }
             }
         }
+        return OutcomeAfterStep();
+    }
+    // What the pass does with the case once its step has run: a failed case is dropped, a completed one
+    // (not killed meanwhile) completes, any other stays.
+    TweenStepOutcome OutcomeAfterStep() const {
         constexpr uint64_t kEndMask =
             Bits({.completed = true, .killed = true, .failed = true, .builtinEasing = false});
         if ((FlagBits() & kEndMask) == 0) return TweenStepOutcome::Keep;
@@ -171,6 +176,8 @@ protected:
     }
     // Drops what the kind holds (callbacks, targets) before the case is reused.
     virtual void ClearValues() = 0;
+    // Set once by the plain float kind: a pass steps its running cases in the bucket's flat loop.
+    bool flatFloat_ = false;
     // Back to the kind's free list.
     virtual void Recycle() = 0;
 
