@@ -98,23 +98,28 @@ int TweensHolder::StepFloatRun(int first, float deltaTime, float unscaledDeltaTi
     int i = first;
     for (; i < end; ++i) {
         TweenCase* tweenCase = slots[i];
-        if (tweenCase == nullptr || !tweenCase->flatFloat_ || tweenCase->easingType_ != easing) break;
+        if (tweenCase == nullptr || !tweenCase->flatFloat_ || tweenCase->easingType_ != easing) [[unlikely]]
+            break;
         auto& floatCase = static_cast<SystemTweenCases::Float&>(*tweenCase);
-        if ((floatCase.FlagBits() & kMask) != kRunning) break;
+        if ((floatCase.FlagBits() & kMask) != kRunning) [[unlikely]]
+            break;
         float delta = unscaledDeltaTime;
         if (!floatCase.flags_.unscaled) {
-            if (time.timeScale == 0.0) break;
+            if (time.timeScale == 0.0) [[unlikely]]
+                break;
             delta = deltaTime;
         }
-        if (floatCase.delay_ > floatCase.elapsedDelay_) {
+        if (floatCase.delay_ > floatCase.elapsedDelay_) [[unlikely]] {
             floatCase.elapsedDelay_ += delta;
             continue;
         }
         const float stepped =
             floatCase.state_ +
             (floatCase.duration_ > 0.0f ? std::min(delta / floatCase.duration_, 1.0f) : 1.0f);
-        if (stepped >= 1.0f) break;  // the completing step
-        if (floatCase.extras_ != nullptr && !floatCase.extras_->timedCallbacks.empty()) break;
+        if (stepped >= 1.0f) [[unlikely]]
+            break;  // the completing step
+        if (floatCase.extras_ != nullptr && !floatCase.extras_->timedCallbacks.empty()) [[unlikely]]
+            break;
         floatCase.state_ = stepped;
         const float eased = Formula::Evaluate(stepped);
         if (std::isfinite(eased) && floatCase.callback) {
@@ -126,8 +131,9 @@ int TweensHolder::StepFloatRun(int first, float deltaTime, float unscaledDeltaTi
         }
         // The callback may have completed, killed or failed its own case, or changed the bucket.
         const TweenStepOutcome outcome = floatCase.OutcomeAfterStep();
-        if (outcome != TweenStepOutcome::Keep) Finish(floatCase, outcome);
-        if (changes_ != changes) {
+        if (outcome != TweenStepOutcome::Keep) [[unlikely]]
+            Finish(floatCase, outcome);
+        if (changes_ != changes) [[unlikely]] {
             flat = false;
             return i + 1;
         }
