@@ -88,7 +88,6 @@ int TweensHolder::StepFloatRun(int first, float deltaTime, float unscaledDeltaTi
                                                 .completed = true,
                                                 .killed = true,
                                                 .failed = true,
-                                                .hasTweenObject = true,
                                                 .builtinEasing = true});
     constexpr uint64_t kRunning = TweenCase::Bits({.active = true, .builtinEasing = true});
     const uint64_t changes = changes_;
@@ -103,6 +102,8 @@ int TweensHolder::StepFloatRun(int first, float deltaTime, float unscaledDeltaTi
         auto& floatCase = static_cast<SystemTweenCases::Float&>(*tweenCase);
         if ((floatCase.FlagBits() & kMask) != kRunning) [[unlikely]]
             break;
+        if (!floatCase.IsValid()) [[unlikely]]
+            break;  // its owner is gone: dropped the general way
         float delta = unscaledDeltaTime;
         if (!floatCase.flags_.unscaled) {
             if (time.timeScale == 0.0) [[unlikely]]

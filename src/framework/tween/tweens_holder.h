@@ -5,11 +5,11 @@
 // Every callback a pass runs is guarded: one that throws is logged, the case is dropped, and the pass goes
 // on (a throwing completion listener does not keep the others from running).
 // Consecutive float cases (DoFloat) of one built-in easing are stepped by a flat loop with that easing
-// inlined, as long as each is running with no owner and no timed callbacks and is not on its completing
-// step; any other case, or step, goes through the case's own Step, so both give the same values in the
-// same order. Whatever changes the bucket (a start, a kill, a removal, pause or resume of all) bumps a
-// change counter; a flat run that sees it move after a callback ends, and the rest of the pass goes on in
-// the general loop, which reads the slots afresh for every case.
+// inlined, as long as each is running, has no timed callbacks, has its owner (if it has one) still alive
+// and is not on its completing step; any other case, or step, goes through the case's own Step, so both give
+// the same values in the same order. Whatever changes the bucket (a start, a kill, a removal, pause or resume
+// of all) bumps a change counter; a flat run that sees it move after a callback ends, and the rest of the
+// pass goes on in the general loop, which reads the slots afresh for every case.
 #pragma once
 
 #include <cstdint>
