@@ -90,15 +90,20 @@ TEST_F(TweenTest, ACallbackThatPausesAllHoldsTheRestOfThePassUntilResumed) {
     EXPECT_EQ(row.seen, (std::vector<float>{5.0f, 5.0f, 2.5f, 2.5f}));
 }
 
-TEST_F(TweenTest, ACaseCompletedByAnEarlierCallbackEndsInThatPass) {
-    FloatRow row(3);
-    bool ended = false;
-    row.handles[2].OnComplete([&] { ended = true; });
-    row.When(0, [&] { row.handles[2].Complete(); });
+TEST_F(TweenTest, CasesCompletedFromACallbackEndInThatPass) {
+    FloatRow row(4);
+    std::vector<int> ended;
+    row.handles[0].OnComplete([&] { ended.push_back(0); });
+    row.handles[2].OnComplete([&] { ended.push_back(2); });
+    row.When(0, [&] {
+        row.handles[0].Complete();  // its own case
+        row.handles[2].Complete();  // a later one
+    });
     StepBucket(0.25f);
-    EXPECT_TRUE(ended);
-    EXPECT_FLOAT_EQ(row.seen[2], 10.0f) << "its end value";
-    EXPECT_FLOAT_EQ(row.seen[1], 2.5f);
+    EXPECT_EQ(ended, (std::vector<int>{0, 2}));
+    EXPECT_EQ(row.seen, (std::vector<float>{10.0f, 2.5f, 10.0f, 2.5f})) << "the two end values";
+    StepBucket(0.25f);
+    EXPECT_EQ(Tween::Bucket(UpdateMethod::Update)->count(), 2);
 }
 
 TEST_F(TweenTest, ACaseWhoseOwnerGoesDuringThePassIsDroppedBeforeItsStep) {
