@@ -114,9 +114,9 @@ int TweensHolder::StepFloatRun(int first, float deltaTime, float unscaledDeltaTi
             floatCase.elapsedDelay_ += delta;
             continue;
         }
-        const float stepped =
-            floatCase.state_ +
-            (floatCase.duration_ > 0.0f ? std::min(delta / floatCase.duration_, 1.0f) : 1.0f);
+        if (!(floatCase.duration_ > 0.0f)) [[unlikely]]
+            break;  // completes at once
+        const float stepped = floatCase.state_ + std::min(delta / floatCase.duration_, 1.0f);
         if (stepped >= 1.0f) [[unlikely]]
             break;  // the completing step
         if (floatCase.extras_ != nullptr && !floatCase.extras_->timedCallbacks.empty()) [[unlikely]]
