@@ -132,7 +132,8 @@ protected:
     }
     // Validity first (a gone target drops the case even while paused or delayed), then pause, the frozen
     // scaled time (the time scale is read live: a callback may change it), the delay (what passes it is
-    // dropped: the animation starts next step), then the state step and the value for it.
+    // dropped: the animation starts next step), then the state step and the value for it. The buckets'
+    // flat loop for float cases does the same for the ordinary steps: a change here goes there too.
     template <typename Kind>
     TweenStepOutcome StepAs(Kind& self, float deltaTime, float unscaledDeltaTime,
                             const Engine::TimeState& time) {
