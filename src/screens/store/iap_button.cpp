@@ -45,7 +45,7 @@ void IAPButton::Awake() {
             cancelled_ = cancel->onClick.Subscribe([this] { OnCancel(); });
     }
     SetSpinnerShown(false);
-    if (Engine::Text* feedback = feedbackText.Get()) feedback->SetText("");
+    ClearFeedback();
 }
 
 void IAPButton::Start() {
@@ -231,6 +231,10 @@ void IAPButton::OnPurchaseFailed(ProductKeyType key, const std::string& reason) 
     ShowFeedback(text, kFailedSeconds);
     Engine::Debug::Log("[IAPButton] Feedback shown: " + text);
     Invoke("RefreshButtonState", kRefreshAfterFailure);
+}
+
+void IAPButton::ClearFeedback() {
+    if (Engine::Text* feedback = feedbackText.Get()) feedback->SetText("");
 }
 
 void IAPButton::SetPriceText(const std::string& text) {
