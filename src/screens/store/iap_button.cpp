@@ -59,6 +59,8 @@ void IAPButton::OnEnable() {
         [this](ProductKeyType key) { OnPurchaseSucceeded(key); });
     purchaseFailed_ = TokenShopManager::OnPurchaseFailed().Subscribe(
         [this](ProductKeyType key, const std::string& reason) { OnPurchaseFailed(key, reason); });
+    // Token changes while it was hidden went unheard: a button shown again reads the balance now.
+    if (isLoaded_) RefreshButtonState();
 }
 
 void IAPButton::OnDisable() {

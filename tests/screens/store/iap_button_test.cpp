@@ -84,6 +84,18 @@ TEST_F(IAPButtonTest, OneTokenShortTheButtonIsOffAndTintedUntilTheBalanceReaches
     EXPECT_EQ(button->feedbackText->color, Engine::Color::White);
 }
 
+TEST_F(IAPButtonTest, AButtonShownAgainReadsTheBalanceThatChangedWhileItWasHidden) {
+    LoadCatalog();
+    SetPoints(1000);
+    IAPButton* button = Make(ProductKeyType::NoAds, 300.0f, false);
+    ASSERT_TRUE(Pressable(button));
+    button->gameObject()->SetActive(false);
+    SetPoints(100);
+    button->gameObject()->SetActive(true);
+    EXPECT_FALSE(Pressable(button));
+    EXPECT_EQ(Feedback(button), "Not enough tokens");
+}
+
 TEST_F(IAPButtonTest, TheCatalogPricesAButtonMadeBeforeItAndAProductItLacksReadsNotAvailable) {
     SetPoints(1000);
     IAPButton* noAds = Make(ProductKeyType::NoAds, 300.0f, false);
