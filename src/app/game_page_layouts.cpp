@@ -340,8 +340,9 @@ void NoAdsConfirmation(IAPButton* buy, GameObject* panel) {
 // The offer's purchase: a token-priced button with the token's icon and the price, the outcome under it
 // and a spinner beside it while the purchase runs. The popup points it at NoAds.
 IAPButton* RemoveAdsButton(GameObject* panel) {
-    Engine::Button* button = UiParts::SpriteButton("Remove Ads Button", panel, {0.0f, -150.0f},
-                                                   {460.0f, 140.0f}, "", UiParts::kAccent);
+    Engine::Button* button =
+        UiParts::SpriteButton("Remove Ads Button", panel, {0.0f, -150.0f}, {460.0f, 140.0f},
+                              IAPButton::kNotAvailable, UiParts::kAccent);
     auto* buy = button->gameObject()->AddComponent<IAPButton>();
     buy->productKey = ProductKeyType::NoAds;
     Engine::Text* price = button->gameObject()->GetComponentInChildren<Engine::Text>();
