@@ -343,6 +343,8 @@ IAPButton* RemoveAdsButton(GameObject* panel) {
     Engine::Button* button =
         UiParts::SpriteButton("Remove Ads Button", panel, {0.0f, -150.0f}, {460.0f, 140.0f},
                               IAPButton::kNotAvailable, UiParts::kAccent);
+    // Off until the catalog prices it.
+    button->interactable = false;
     auto* buy = button->gameObject()->AddComponent<IAPButton>();
     buy->productKey = ProductKeyType::NoAds;
     Engine::Text* price = button->gameObject()->GetComponentInChildren<Engine::Text>();
