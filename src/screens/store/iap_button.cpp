@@ -66,6 +66,9 @@ void IAPButton::OnEnable() {
 void IAPButton::OnDisable() {
     pointsChanged_.Reset();
     shopInitialized_.Reset();
+    // A purchase still running keeps its outcome in hearing: hidden mid-purchase (its popup closed), the
+    // button would otherwise stay busy and off for good.
+    if (purchasing_) return;
     purchaseSucceeded_.Reset();
     purchaseFailed_.Reset();
 }

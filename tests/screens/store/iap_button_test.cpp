@@ -225,6 +225,26 @@ TEST_F(IAPButtonTest, ATokenChangeAndASecondTapDuringThePurchaseSendNoSecondPurc
     EXPECT_FALSE(Pressable(button)) << "50 tokens left";
 }
 
+TEST_F(IAPButtonTest, HiddenWhileItsPurchaseRunsItStillHearsTheOutcomeAndIsUsableWhenShownAgain) {
+    LoadCatalog();
+    SetPoints(1000);
+    IAPButton* button = Make(ProductKeyType::NoAds, 300.0f, true);
+    Engine::FakeHttpAnswer slow = AccountTest::Answer(200, R"({"success":false,"message":"Try later"})");
+    slow.delaySeconds = 1.0;
+    Http().Script("POST", kPurchaseUrl, slow);
+    Tap(*button);
+    Tap(*popup.confirm);
+    ASSERT_TRUE(button->IsPurchasing());
+
+    button->gameObject()->SetActive(false);  // the offer closed while it runs
+    StepSeconds(5.0);
+    button->gameObject()->SetActive(true);
+    EXPECT_FALSE(button->IsPurchasing());
+    EXPECT_FALSE(SpinnerShown(button));
+    EXPECT_TRUE(Pressable(button));
+    EXPECT_EQ(Feedback(button), "");
+}
+
 TEST_F(IAPButtonTest, AButtonWithoutTextsOrSpinnerLogsTheMissingFeedbackText) {
     LoadCatalog();
     SetPoints(1000);
