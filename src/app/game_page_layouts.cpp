@@ -26,6 +26,7 @@
 #include "screens/settings/settings_restore_button.h"
 #include "screens/settings/settings_sound_toggle_button.h"
 #include "screens/settings/ui_settings.h"
+#include "screens/store/iap_button.h"
 #include "screens/upgrades/ui_upgrade_item.h"
 #include "screens/upgrades/ui_upgrades_panel.h"
 #include "screens/widgets/ads_management.h"
@@ -333,8 +334,59 @@ UIUpgradesPanel* UpgradesPanel(GameObject* page) {
     return panel;
 }
 
-// The no-ads offer: a dim back that closes it when pressed and a panel with its own close button. It starts
-// closed. The purchase button is not on it yet.
+// The confirmation over the no-ads panel: a question and the buy and cancel buttons, on a face that takes
+// the presses meant for what lies under it.
+void NoAdsConfirmation(IAPButton* buy, GameObject* panel) {
+    RectTransform* face = UiParts::Placed("Confirmation", panel, kCentre, {0.0f, -30.0f}, {760.0f, 460.0f});
+    face->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
+    Engine::Text* title = UiParts::Label(
+        UiParts::Placed("Title", face->gameObject(), kTop, {0.0f, -100.0f}, {660.0f, 110.0f}), "", 72);
+    title->color = UiParts::kInk;
+    Engine::Text* message = UiParts::Label(
+        UiParts::Placed("Message", face->gameObject(), kCentre, {0.0f, 10.0f}, {660.0f, 110.0f}),
+        "Your tokens switch forced ads off for good.", 40);
+    message->color = UiParts::kInk;
+    buy->confirmationPopup = face->gameObject();
+    buy->confirmationTitleText = title;
+    buy->confirmationMessageText = message;
+    buy->confirmButton = UiParts::SpriteButton("Confirm Button", face->gameObject(), {-165.0f, -140.0f},
+                                               {300.0f, 120.0f}, "BUY", UiParts::kAccent);
+    buy->cancelButton = UiParts::SpriteButton("Cancel Button", face->gameObject(), {165.0f, -140.0f},
+                                              {300.0f, 120.0f}, "CANCEL", UiParts::kCalm);
+}
+
+// The offer's purchase: a token-priced button with the token's icon and the price, the outcome under it
+// and a spinner beside it while the purchase runs. The popup points it at NoAds.
+IAPButton* RemoveAdsButton(GameObject* panel) {
+    Engine::Button* button =
+        UiParts::SpriteButton("Remove Ads Button", panel, {0.0f, -150.0f}, {460.0f, 140.0f},
+                              IAPButton::kNotAvailable, UiParts::kAccent);
+    // Off until the catalog prices it.
+    button->interactable = false;
+    auto* buy = button->gameObject()->AddComponent<IAPButton>();
+    buy->productKey = ProductKeyType::NoAds;
+    Engine::Text* price = button->gameObject()->GetComponentInChildren<Engine::Text>();
+    // The caption keeps clear of the icon on the left.
+    RectTransform::Of(price->transform())->SetOffsetMin({90.0f, 0.0f});
+    buy->priceText = price;
+    RectTransform* icon =
+        UiParts::Placed("Token Icon", button->gameObject(), {0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 90.0f});
+    auto* iconImage = icon->gameObject()->AddComponent<Engine::Image>();
+    iconImage->sprite = "icon_token";
+    iconImage->raycastTarget = false;
+    RectTransform* spinner = UiParts::Placed("Spinner", panel, kCentre, {290.0f, -150.0f}, {80.0f, 80.0f});
+    auto* spinnerImage = spinner->gameObject()->AddComponent<Engine::Image>();
+    spinnerImage->sprite = "icon_loading";
+    spinnerImage->raycastTarget = false;
+    buy->loadingSpinner = spinner->gameObject();
+    buy->feedbackText =
+        UiParts::Label(UiParts::Placed("Feedback", panel, kCentre, {0.0f, -262.0f}, {760.0f, 60.0f}), "", 40);
+    NoAdsConfirmation(buy, panel);
+    return buy;
+}
+
+// The no-ads offer: a dim back that closes it when pressed and a panel with its own close button and the
+// token purchase. It starts closed.
 UINoAdsPopUp* NoAdsPopUp(GameObject* page) {
     RectTransform* popUpRect = UiParts::Rect("No Ads Pop Up", page);
     popUpRect->Stretch();
@@ -352,11 +404,12 @@ UINoAdsPopUp* NoAdsPopUp(GameObject* page) {
         UiParts::Placed("Title", panel->gameObject(), kTop, {0.0f, -150.0f}, {700.0f, 140.0f}), "NO ADS", 96);
     title->color = UiParts::kInk;
     Engine::Text* offer = UiParts::Label(
-        UiParts::Placed("Offer", panel->gameObject(), kCentre, {0.0f, -60.0f}, {700.0f, 200.0f}),
+        UiParts::Placed("Offer", panel->gameObject(), kCentre, {0.0f, 10.0f}, {700.0f, 120.0f}),
         "Play without forced ads.", 52);
     offer->color = UiParts::kInk;
     popUp->smallCloseButton =
         UiParts::IconButton("Close Button", panel->gameObject(), kTopRight, {-40.0f, -40.0f}, "icon_close");
+    popUp->removeAdsButton = RemoveAdsButton(panel->gameObject());
     popUpRect->gameObject()->SetActive(false);
     return popUp;
 }
