@@ -151,8 +151,8 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
-    const double timeout =
-        std::isfinite(r.timeoutSeconds) && r.timeoutSeconds > 0.0 ? r.timeoutSeconds : 30.0;
+    double timeout = std::isfinite(r.timeoutSeconds) && r.timeoutSeconds > 0.0 ? r.timeoutSeconds : 30.0;
+    if (longestTimeoutSeconds_ > 0.0) timeout = std::min(timeout, longestTimeoutSeconds_);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000.0)));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);

@@ -22,6 +22,9 @@ public:
     void Poll(const PollTick& tick) override;
     size_t InFlightCount() const override { return transfers_.size() + refused_.size(); }
     void SetCaFile(const std::filesystem::path& file) override { caFile_ = file.string(); }
+    // Test seam: no request waits longer than this (0: each request's own time-out), so a test of a
+    // server that never answers ends in a fraction of a second.
+    void SetLongestTimeout(double seconds) { longestTimeoutSeconds_ = seconds; }
 
     // Connections opened so far (not counting reused ones); lets a test see a connection reused.
     long ConnectionsOpened() const { return connectionsOpened_; }
@@ -40,6 +43,7 @@ private:
     };
     std::vector<Refusal> refused_;
     std::string caFile_;
+    double longestTimeoutSeconds_ = 0.0;
     long connectionsOpened_ = 0;
 };
 

@@ -194,7 +194,7 @@ void PlatformServices::SetFakeDataFolder(const std::filesystem::path& folder) {
     services.dataFolder_ = folder;
     services.fakes_.dataFolder = folder;
 }
-void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile) {
+void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile, double longestTimeoutSeconds) {
     PlatformServices& services = Installed();
     if (services.fakeFolder_ == nullptr) {
         Debug::LogError("[Platform] UseRealHttpInFakes needs the fakes installed");
@@ -202,6 +202,7 @@ void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile) {
     }
     auto http = std::make_unique<CurlHttpClient>();
     http->SetCaFile(caFile);
+    http->SetLongestTimeout(longestTimeoutSeconds);
     services.http_ = std::move(http);
     services.fakes_.http = nullptr;
 }

@@ -60,8 +60,9 @@ public:
     static void SetFakeDataFolder(const std::filesystem::path& folder);
     // Test seam: the installed fakes send HTTP for real from now on, through the desktop client trusting
     // the certificates in `caFile` (a loopback test server's), so a test talks to a real server. The fake
-    // HTTP handle becomes null. Refused, with an error, while the desktop services are installed.
-    static void UseRealHttpInFakes(const std::filesystem::path& caFile);
+    // HTTP handle becomes null. Refused, with an error, while the desktop services are installed. A
+    // positive `longestTimeoutSeconds` cuts every request's time-out to it.
+    static void UseRealHttpInFakes(const std::filesystem::path& caFile, double longestTimeoutSeconds = 0.0);
     static std::optional<std::string> LaunchLink();
     static std::string AppVersion();
 
