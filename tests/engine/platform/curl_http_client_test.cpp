@@ -268,6 +268,56 @@ TEST(CurlHttpClientTlsTest, OnlyTheCertificateInTheCaFileIsTrusted) {
     Debug::SetConsoleEnabled(true);
 }
 
+// A trusted server's redirect to plain HTTP would carry the request (a login's body with its key) in
+// clear text: it is not followed. A redirect that stays on HTTPS still is.
+TEST(CurlHttpClientTlsTest, ARedirectFromHttpsToPlainHttpIsNotFollowed) {
+    Debug::SetConsoleEnabled(false);
+    const std::string tls = std::string(KESTRUN_FIXTURES_DIR) + "/tls/";
+    std::atomic<int> plainRequests{0};
+    auto plain = std::make_unique<httplib::Server>();
+    plain->Post("/catch", [&](const httplib::Request&, httplib::Response& res) {
+        ++plainRequests;
+        res.set_content("caught", "text/plain");
+    });
+    LoopbackServer plainServer(std::move(plain));
+    auto secure = std::make_unique<httplib::SSLServer>((tls + "loopback-cert.pem").c_str(),
+                                                       (tls + "loopback-key.pem").c_str());
+    const std::string downgrade = plainServer.Url("/catch");
+    secure->Post("/to-plain",
+                 [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(downgrade, 307); });
+    secure->Post("/to-secure", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("/echo-post", 307);
+    });
+    secure->Post("/echo-post", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.body, "text/plain");
+    });
+    LoopbackServer server(std::move(secure), "https");
+
+    const auto post = [&](const std::string& path) {
+        CurlHttpClient client;
+        client.SetCaFile(tls + "loopback-cert.pem");
+        auto request = std::make_shared<HttpRequest>("POST", server.Url(path));
+        request->body = R"({"password":"918273"})";
+        request->timeoutSeconds = 5.0;
+        client.Send(request);
+        const auto until = std::chrono::steady_clock::now() + kWaitLimit;
+        while (client.InFlightCount() > 0 && std::chrono::steady_clock::now() < until) {
+            client.Poll({});
+            std::this_thread::sleep_for(1ms);
+        }
+        return request;
+    };
+    const auto refused = post("/to-plain");
+    ASSERT_TRUE(refused->IsDone());
+    EXPECT_FALSE(refused->Succeeded());
+    EXPECT_EQ(plainRequests.load(), 0) << "the body travelled in clear text";
+
+    const auto followed = post("/to-secure");
+    EXPECT_TRUE(followed->Succeeded()) << followed->Error();
+    EXPECT_EQ(followed->ResponseBody(), R"({"password":"918273"})");
+    Debug::SetConsoleEnabled(true);
+}
+
 TEST(CurlHttpClientShutdownTest, RequestsInFlightEndAsConnectionErrorsWithoutCallbacks) {
     Debug::SetConsoleEnabled(false);
     LoopbackServer server;
