@@ -206,6 +206,19 @@ void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile, d
     services.http_ = std::move(http);
     services.fakes_.http = nullptr;
 }
+void PlatformServices::UseFilesInFakes() {
+    PlatformServices& services = Installed();
+    if (services.fakeFolder_ == nullptr) {
+        Debug::LogError("[Platform] UseFilesInFakes needs the fakes installed");
+        return;
+    }
+    services.preferences_ = std::make_unique<FilePreferences>(services.dataFolder_);
+    services.credentials_ = std::make_unique<DesktopCredentialStore>(
+        services.dataFolder_ / "credentials",
+        [] { return PlatformResult::Failure("no keyring in the fakes"); });
+    services.fakes_.preferences = nullptr;
+    services.fakes_.credentials = nullptr;
+}
 std::optional<std::string> PlatformServices::LaunchLink() {
     return Installed().appInfo_->LaunchLink();
 }
