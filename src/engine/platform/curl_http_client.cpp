@@ -68,6 +68,7 @@ struct CurlHttpClient::Transfer {
     std::string responseBody;
     HttpHeaders responseHeaders;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
 
     ~Transfer() {
         curl_slist_free_all(headerList);
@@ -76,6 +77,11 @@ struct CurlHttpClient::Transfer {
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
+        if (size * count > kMaxResponseBytes - transfer->responseBody.size()) {
+            // Returning less than was given ends the transfer with a write error.
+            transfer->tooLarge = true;
+            return 0;
+        }
         transfer->responseBody.append(data, size * count);
         return size * count;
     }
@@ -242,6 +248,12 @@ void CurlHttpClient::Complete(Transfer& transfer, int code) {
     long connects = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_NUM_CONNECTS, &connects);
     connectionsOpened_ += connects;
+    if (transfer.tooLarge) {
+        transfer.request->Finish(HttpOutcome::DataProcessingError, status,
+                                 "the answer is larger than " + std::to_string(kMaxResponseBytes) + " bytes",
+                                 {}, std::move(transfer.responseHeaders));
+        return;
+    }
     const HttpOutcome outcome = Classify(result, status);
     std::string error;
     if (result != CURLE_OK) {

@@ -2,6 +2,7 @@
 // and reused between requests. Transfers move on only in Poll, on the main thread; nothing blocks.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ namespace Engine {
 
 class CurlHttpClient final : public IHttpClient {
 public:
+    // The longest answer kept (after decoding, so a compressed body cannot grow past it either); a longer
+    // one ends as a data-processing error. The game's answers are small JSON objects.
+    static constexpr std::size_t kMaxResponseBytes = 16u << 20;
+
     CurlHttpClient();
     // Requests still in flight are marked as connection errors; their callbacks do not run.
     ~CurlHttpClient() override;

@@ -39,6 +39,12 @@ public:
         });
         server_.Get("/moved",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+        server_.Get("/largest", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(CurlHttpClient::kMaxResponseBytes, 'x'), "text/plain");
+        });
+        server_.Get("/too-large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(CurlHttpClient::kMaxResponseBytes + 1, 'x'), "text/plain");
+        });
         server_.Get("/bad-gzip", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", "gzip");
             res.set_content("this is not gzip", "text/plain");
@@ -156,6 +162,20 @@ TEST_F(CurlHttpClientTest, OutcomesOfAnswersAndOfNoAnswer) {
         if (c.outcome != HttpOutcome::DataProcessingError) EXPECT_EQ(request->ResponseBody(), c.body);
         EXPECT_EQ(request->Error().empty(), c.outcome == HttpOutcome::Success);
     }
+}
+
+// A server cannot make the game hold an answer of any size: one byte past the limit ends the transfer as
+// an answer that could not be read, and nothing of it is kept.
+TEST_F(CurlHttpClientTest, AnAnswerPastTheSizeLimitIsRefused) {
+    auto largest = Send("GET", server_.Url("/largest"), 30.0);
+    auto tooLarge = Send("GET", server_.Url("/too-large"), 30.0);
+    PollUntilIdle();
+    ASSERT_TRUE(largest->IsDone() && tooLarge->IsDone());
+    EXPECT_EQ(largest->Outcome(), HttpOutcome::Success) << largest->Error();
+    EXPECT_EQ(largest->ResponseBody().size(), CurlHttpClient::kMaxResponseBytes);
+    EXPECT_EQ(tooLarge->Outcome(), HttpOutcome::DataProcessingError);
+    EXPECT_NE(tooLarge->Error().find("larger than"), std::string::npos) << tooLarge->Error();
+    EXPECT_TRUE(tooLarge->ResponseBody().empty());
 }
 
 // With no host configured, callers send a bare path: it must fail at once as a connection error.
