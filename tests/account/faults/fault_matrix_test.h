@@ -99,16 +99,20 @@ private:
     const Engine::LogCapture& testLog() const { return const_cast<FaultMatrixTest*>(this)->log(); }
 };
 
-// A call's table runs as one parameterised fixture per call.
-class FaultMatrixCase : public FaultMatrixTest, public ::testing::WithParamInterface<FaultCase> {
+// A call's table runs as one parameterised fixture per call, over FaultMatrixTest or a fixture built on it.
+template <typename Fixture = FaultMatrixTest>
+class FaultMatrixCaseOf : public Fixture, public ::testing::WithParamInterface<FaultCase> {
 protected:
     void SetUp() override {
-        FaultMatrixTest::SetUp();
+        Fixture::SetUp();
         if (fault() == Fault::TimeOut)
-            Engine::PlatformServices::UseRealHttpInFakes(server->CaFile(), kCutTimeoutSeconds);
+            Engine::PlatformServices::UseRealHttpInFakes(StandInAccountTest::server->CaFile(),
+                                                         kCutTimeoutSeconds);
     }
-    Fault fault() const { return GetParam().fault; }
-    void ExpectTheRowsText() const { ExpectSeen(GetParam().seen); }
+    Fault fault() const { return this->GetParam().fault; }
+    void ExpectTheRowsText() const { this->ExpectSeen(this->GetParam().seen); }
 };
+
+using FaultMatrixCase = FaultMatrixCaseOf<>;
 
 }  // namespace AccountTest

@@ -1,7 +1,7 @@
-// The session's calls when the backend fails them: the key login, the token refresh, the points fetch
-// and the logout. A failed login leaves the player signed out with its reason; a failed refresh keeps the
-// session it could not renew; a failed points fetch keeps the balance the login brought; a failed logout
-// still ends the session on this device.
+// The session's calls when the backend fails them: the key login, the code login, the token refresh, the
+// points fetch and the logout. A failed login leaves the player signed out with its reason; a failed refresh
+// keeps the session it could not renew; a failed points fetch keeps the balance the login brought; a failed
+// logout still ends the session on this device.
 #include <gtest/gtest.h>
 
 #include "account/faults/fault_matrix_test.h"
@@ -40,6 +40,39 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{Fault::TooManyRequests,
                                 "failed:Too many login attempts. Please wait a minute and try again."},
                       FaultCase{Fault::UpdateRequired, "failed:Please update the game to log in."},
+                      FaultCase{Fault::MalformedJson, "failed:Invalid username or password."},
+                      FaultCase{Fault::MissingKeys, "failed:Invalid username or password."},
+                      FaultCase{Fault::Megabyte, "succeeded:Login successful!"}),
+    FaultCaseName);
+
+// The launch link's code goes to the legacy login host: a refusal there says the login is wrong, anything
+// else that it could not be asked.
+class CodeLoginFaultTest : public FaultMatrixCase {};
+
+TEST_P(CodeLoginFaultTest, EndsWithItsReasonAndLeavesTheLocalRecordAlone) {
+    ASSERT_TRUE(server->SeedCode(kLoginCode, userName));
+    const int money = Money();
+    Inject(fault(), "POST", NetworkManager::kLegacyLoginPath);
+    manager->LoginWithCode(kLoginCode, false);
+    ASSERT_TRUE(Settle([this] { return !EventsStartingWith("failed:").empty() || manager->IsLoggedIn(); }));
+
+    ExpectTheRowsText();
+    ExpectLogLinesBounded();
+    const bool loggedIn = fault() == Fault::Megabyte;
+    EXPECT_EQ(manager->IsLoggedIn(), loggedIn);
+    if (loggedIn) EXPECT_TRUE(AuthSession::HasToken()) << "the platform token was swapped for a session";
+    if (!loggedIn) EXPECT_EQ(Money(), money);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, CodeLoginFaultTest,
+    ::testing::Values(FaultCase{Fault::TimeOut, "failed:Network error. Please check your connection."},
+                      FaultCase{Fault::Reset, "failed:Network error. Please check your connection."},
+                      FaultCase{Fault::ServerError, "failed:Network error. Please check your connection."},
+                      FaultCase{Fault::TooManyRequests,
+                                "failed:Network error. Please check your connection."},
+                      // Any other refusal below 500 is a definite one.
+                      FaultCase{Fault::UpdateRequired, "failed:Invalid username or password."},
                       FaultCase{Fault::MalformedJson, "failed:Invalid username or password."},
                       FaultCase{Fault::MissingKeys, "failed:Invalid username or password."},
                       FaultCase{Fault::Megabyte, "succeeded:Login successful!"}),

@@ -24,10 +24,10 @@ namespace {
 using Virelo::ProductKeyType;
 using Virelo::TokenShopManager;
 
-class ShopFaultTest : public FaultMatrixCase {
+class StoreTest : public FaultMatrixTest {
 protected:
     void SetUp() override {
-        FaultMatrixCase::SetUp();
+        FaultMatrixTest::SetUp();
         shopOutcomes.Follow();
     }
 
@@ -57,12 +57,39 @@ protected:
         EXPECT_EQ(shopOutcomes.list.size(), 1u) << ::testing::PrintToString(shopOutcomes.list);
     }
 
-    bool Succeeded() const { return fault() == Fault::Megabyte; }
     std::int64_t ServerTokens() const { return server->TokenAmount(playerId).value_or(-1); }
 
     StoreHost* host = Engine::GameObject::Create("Store")->AddComponent<StoreHost>();
     ShopOutcomes shopOutcomes;
 };
+
+class ShopFaultTest : public FaultMatrixCaseOf<StoreTest> {
+protected:
+    bool Succeeded() const { return fault() == Fault::Megabyte; }
+};
+
+// The worst a time-out can do: the server charged the first attempt and every answer was lost. The
+// resends carry the first one's key, so the charge is made once; the player is told the connection failed,
+// and the next load shows the pack the server granted.
+TEST_F(StoreTest, APurchaseWhoseEveryAnswerWasLostIsChargedOnceAndLoadsBack) {
+    OpenTheStore();
+    ASSERT_FALSE(HasFatalFailure());
+    server->AddRule(Backend::ScriptRule::LoseAnswer("POST", TokenShopManager::kPurchasePath));
+    TokenShopManager::Purchase(ProductKeyType::GoldSmall, playerId);
+    AwaitOutcome();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(shopOutcomes.list.front().rfind("failed:", 0), 0u) << shopOutcomes.list.front();
+    EXPECT_EQ(server->RequestsTo(TokenShopManager::kPurchasePath).size(), 3u);
+    ExpectOneIdempotencyKey(TokenShopManager::kPurchasePath);
+    EXPECT_EQ(server->Ledger(playerId).size(), 1u);
+    EXPECT_EQ(ServerTokens(), 400);
+    EXPECT_EQ(server->Progress(playerId)->purchasedCash, 240);
+
+    server->ClearRules();
+    Virelo::SaveDataOnNetwork::LoadProgress(false);
+    ASSERT_TRUE(Settle([] { return Virelo::SaveDataOnNetwork::IsReady(); }));
+    EXPECT_EQ(Money(), 240) << "the pack the server granted";
+}
 
 class CatalogFaultTest : public ShopFaultTest {};
 
