@@ -218,8 +218,8 @@ void AuthSession::ApplyRefreshAnswer(const Engine::HttpRequest& answer) {
         HandleAuthError(426, answer.ResponseBody());
         return;
     }
-    // The tokens stay: callers see the token still due and retry by their own rules. Said in the log, so
-    // a session that keeps failing to renew is not a silent mystery.
+    // The tokens stay: callers see the token still due and retry by their own rules. The log says why the
+    // renewal failed, so a session that keeps failing to renew shows its cause.
     Engine::Debug::LogWarning("[AuthSession] Token refresh failed: " + LogSafe::Text(answer.Error()) +
                               " - the session is kept");
 }

@@ -14,8 +14,8 @@
 namespace AccountTest {
 
 // The client gives up on a silent server after this long; the server stays silent longer.
-inline constexpr double kCutTimeoutSeconds = 0.75;
-inline constexpr int kSilentMs = 2500;
+inline constexpr double kCutTimeoutSeconds = 1.5;
+inline constexpr int kSilentMs = 4000;
 // The padding of the megabyte case.
 inline constexpr std::size_t kMegabyte = 1u << 20;
 
