@@ -3,10 +3,8 @@
 // player is let in with the reason in the log, and a megabyte of answer is read like a short one.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "account/faults/faults.h"
 #include "app/command_line.h"
@@ -46,10 +44,7 @@ TEST_P(VersionCheckFaultTest, LetsThePlayerInWithTheReasonInTheLog) {
     server->AddRule(AccountTest::RuleFor(GetParam().fault, "POST", VersionCheck::kPath));
     StartAtTheLoginPanel();
     ASSERT_FALSE(HasFatalFailure());
-    for (double waited = 0.0; waited < 10.0 && !log().Contains("CompleteVersionCheck"); waited += 0.1) {
-        StepSeconds(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(PumpUntil([this] { return log().Contains("CompleteVersionCheck"); }));
     ASSERT_EQ(server->RequestsTo(VersionCheck::kPath).size(), 1u);
 
     EXPECT_TRUE(log().Contains(GetParam().seen))
