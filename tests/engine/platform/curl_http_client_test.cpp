@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -44,6 +46,13 @@ public:
         });
         server_.Get("/too-large", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(CurlHttpClient::kMaxResponseBytes + 1, 'x'), "text/plain");
+        });
+        // 16 KB on the wire that decode to more than the limit (zeros, made with gzip -9 -n).
+        server_.Get("/gzip-bomb", [](const httplib::Request&, httplib::Response& res) {
+            std::ifstream in(std::string(KESTRUN_FIXTURES_DIR) + "/http/zeros-past-limit.gz",
+                             std::ios::binary);
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "text/plain");
         });
         server_.Get("/bad-gzip", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", "gzip");
@@ -169,8 +178,11 @@ TEST_F(CurlHttpClientTest, OutcomesOfAnswersAndOfNoAnswer) {
 TEST_F(CurlHttpClientTest, AnAnswerPastTheSizeLimitIsRefused) {
     auto largest = Send("GET", server_.Url("/largest"), 30.0);
     auto tooLarge = Send("GET", server_.Url("/too-large"), 30.0);
+    auto bomb = Send("GET", server_.Url("/gzip-bomb"), 30.0);
     PollUntilIdle();
-    ASSERT_TRUE(largest->IsDone() && tooLarge->IsDone());
+    ASSERT_TRUE(largest->IsDone() && tooLarge->IsDone() && bomb->IsDone());
+    EXPECT_EQ(bomb->Outcome(), HttpOutcome::DataProcessingError) << "the limit counts decoded bytes";
+    EXPECT_TRUE(bomb->ResponseBody().empty());
     EXPECT_EQ(largest->Outcome(), HttpOutcome::Success) << largest->Error();
     EXPECT_EQ(largest->ResponseBody().size(), CurlHttpClient::kMaxResponseBytes);
     EXPECT_EQ(tooLarge->Outcome(), HttpOutcome::DataProcessingError);
