@@ -62,6 +62,10 @@ TEST_F(TlsFlagsTest, AnyOtherTrustIsRefusedBeforeARequestIsSent) {
          "KESTRUN_BACKEND_CA_FILE=" + server->CaFile().string()},
         {"the system bundle", "", ""},
         {"an empty variable", "", "KESTRUN_BACKEND_CA_FILE="},
+        // Only the game's own flag and variable choose what is trusted.
+        {"the TLS libraries' own variables", "",
+         "SSL_CERT_FILE=" + server->CaFile().string() + " CURL_CA_BUNDLE=" + server->CaFile().string() +
+             " SSL_CERT_DIR=" + server->CaFile().parent_path().string()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
