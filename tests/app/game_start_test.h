@@ -20,6 +20,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
+#include "gameplay/building/level_spawner.h"
+#include "gameplay/enemies/enemy_behavior.h"
+#include "gameplay/flow/game_controller.h"
+#include "gameplay/level_control/level_controller.h"
+#include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/input_handler.h"
 #include "screens/login/ui_login_panel.h"
 #include "screens/login/version_check.h"
@@ -130,6 +135,36 @@ protected:
              waited += 0.25)
             StepSeconds(0.25);
         return complete->noThanksButton->interactable;
+    }
+
+    // The small test level in the first level's place, built behind the menu.
+    static void LoadTheFixtureLevel() {
+        LevelController* levels = LevelController::Instance();
+        ASSERT_NE(levels, nullptr);
+        levels->database->levels[0] = levels->database->LoadLevel("content/levels/fixture_level.json");
+        ASSERT_EQ(levels->LoadLevel(0), LevelLoadResult::Loaded);
+    }
+
+    // The test level started from the menu and won with a player's drags: the left lane until its crate
+    // and grunt are gone, then the middle, through the bonus stage to the complete page.
+    void PlayTheFixtureLevelToAWin() {
+        Tap(*UIController::FindPage<UIMainMenu>()->playButton);
+        ASSERT_TRUE(GameController::IsGameActive());
+        StepSeconds(0.5);
+        constexpr float kLeftLane = -1.35f;
+        SteerBy(kLeftLane);
+        LevelSpawner& spawner = LevelController::Instance()->Spawner();
+        const auto laneClear = [&spawner] {
+            return !spawner.Obstacles().front()->activeSelf() &&
+                   spawner.Enemies().front()->GetComponent<EnemyBehavior>()->IsDead();
+        };
+        for (double waited = 0.0; waited < 20.0 && !laneClear(); waited += 0.25)
+            StepSeconds(0.25);
+        ASSERT_TRUE(laneClear());
+        SteerBy(-kLeftLane);
+        StepUntilVisible<UIComplete>(40.0);
+        ASSERT_TRUE(UIController::IsPageVisible<UIComplete>()) << "the run was not won";
+        StepSeconds(1.0);
     }
 
     template <typename Page>

@@ -13,27 +13,12 @@
 #include <filesystem>
 #include <string>
 
+#include "kestrun_process.h"
+
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Without a display, unless a prefix (such as xvfb-run) brings one.
-RunResult RunKestrun(const std::string& arguments, const std::string& prefix = "") {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + prefix +
-                                std::string(KESTRUN_BINARY_DIR) + "/bin/kestrun " + arguments + " 2>&1";
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return result;
-    std::array<char, 4096> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr)
-        result.output += buffer.data();
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+using AppTest::RunKestrun;
+using AppTest::RunResult;
 
 std::string LastLine(const std::string& text) {
     std::string trimmed = text;

@@ -92,10 +92,7 @@ protected:
         ApplyDeployment(options);
         StartAtTheMenu();
         if (HasFatalFailure()) return;
-        LevelController* levels = LevelController::Instance();
-        ASSERT_NE(levels, nullptr);
-        levels->database->levels[0] = levels->database->LoadLevel("content/levels/fixture_level.json");
-        ASSERT_EQ(levels->LoadLevel(0), LevelLoadResult::Loaded);
+        LoadTheFixtureLevel();
     }
 
     bool Quiet() { return Engine::PlatformServices::Http().InFlightCount() == 0; }
@@ -104,27 +101,6 @@ protected:
         NetworkManager::Instance()->Login("player", static_cast<int>(kSecretKey));
         ASSERT_TRUE(PumpUntil([this] { return SaveDataOnNetwork::IsReady() && Quiet(); }))
             << ::testing::PrintToString(log().Lines(Engine::LogLevel::Warning));
-    }
-
-    // The test level won as in the fixture run: the left lane until it is clear, then the middle.
-    void PlayToAWin() {
-        Tap(*UIController::FindPage<UIMainMenu>()->playButton);
-        ASSERT_TRUE(GameController::IsGameActive());
-        StepSeconds(0.5);
-        constexpr float kLeftLane = -1.35f;
-        SteerBy(kLeftLane);
-        LevelSpawner& spawner = LevelController::Instance()->Spawner();
-        const auto laneClear = [&spawner] {
-            return !spawner.Obstacles().front()->activeSelf() &&
-                   spawner.Enemies().front()->GetComponent<EnemyBehavior>()->IsDead();
-        };
-        for (double waited = 0.0; waited < 20.0 && !laneClear(); waited += 0.25)
-            StepSeconds(0.25);
-        ASSERT_TRUE(laneClear());
-        SteerBy(-kLeftLane);
-        StepUntilVisible<UIComplete>(40.0);
-        ASSERT_TRUE(UIController::IsPageVisible<UIComplete>()) << "the run was not won";
-        StepSeconds(1.0);
     }
 
     static int Balance(CurrencyType type) { return CurrencyController::GetAmount(type); }
@@ -143,7 +119,7 @@ TEST_F(ProgressStandInTest, AWonLevelReachesTheServerWhoseAnswerSetsTheBalancesA
     EXPECT_EQ(Balance(CurrencyType::RewardPoints), 30);
     EXPECT_EQ(DamageStage(), 2);
 
-    PlayToAWin();
+    PlayTheFixtureLevelToAWin();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PumpUntil([this] { return Quiet(); }));  // the run's start
     ASSERT_EQ(server->RequestsTo(kStartLevelPath).size(), 1u) << "the level start opens a run";

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "account/deployment/deployment_settings.h"
+#include "account/log_safe/log_safe.h"
 #include "account/session/api_headers.h"
 #include "account/session/session_records.h"
 #include "engine/core/component.h"
@@ -196,7 +197,11 @@ void AuthSession::ApplyRefreshAnswer(const Engine::HttpRequest& answer) {
             Engine::Debug::LogWarning("[AuthSession] The token refresh answer could not be read");
             return;
         }
-        if (tokens->accessToken.empty() || tokens->refreshToken.empty()) return;
+        if (tokens->accessToken.empty() || tokens->refreshToken.empty()) {
+            Engine::Debug::LogWarning(
+                "[AuthSession] The token refresh answer holds no tokens - the session is kept");
+            return;
+        }
         if (!tokens->accountId.empty() && !state.accountId.empty() && tokens->accountId != state.accountId) {
             EndSession(kSessionEndedMessage);
             return;
@@ -205,12 +210,18 @@ void AuthSession::ApplyRefreshAnswer(const Engine::HttpRequest& answer) {
         Engine::Debug::Log("[AuthSession] Token refreshed");
         return;
     }
-    if (answer.Outcome() != Engine::HttpOutcome::ProtocolError) return;
-    if (answer.Status() == 401) {
+    if (answer.Outcome() == Engine::HttpOutcome::ProtocolError && answer.Status() == 401) {
         if (ReadErrorCode(answer.ResponseBody()) != "TOKEN_ALREADY_USED") EndSession(kSessionEndedMessage);
-    } else if (answer.Status() == 426) {
-        HandleAuthError(426, answer.ResponseBody());
+        return;
     }
+    if (answer.Outcome() == Engine::HttpOutcome::ProtocolError && answer.Status() == 426) {
+        HandleAuthError(426, answer.ResponseBody());
+        return;
+    }
+    // The tokens stay: callers see the token still due and retry by their own rules. The log says why the
+    // renewal failed, so a session that keeps failing to renew shows its cause.
+    Engine::Debug::LogWarning("[AuthSession] Token refresh failed: " + LogSafe::Text(answer.Error()) +
+                              " - the session is kept");
 }
 
 void AuthSession::StartKeepAlive(Engine::Component* host) {
@@ -247,6 +258,14 @@ Engine::Routine AuthSession::RevokeOnServer(std::string accessToken, std::string
     Wipe(refreshToken);
     Engine::PlatformServices::Http().Send(request);
     co_await request;
+    // The tokens are gone here whatever the answer; a server that did not hear the logout keeps the refresh
+    // token valid until it expires, which the log says.
+    if (request->Succeeded()) {
+        Engine::Debug::Log("[AuthSession] Logged out on the server");
+    } else {
+        Engine::Debug::LogWarning("[AuthSession] The server did not confirm the logout: " +
+                                  LogSafe::Text(request->Error()));
+    }
     request.reset();
 }
 

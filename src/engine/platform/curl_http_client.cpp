@@ -68,6 +68,7 @@ struct CurlHttpClient::Transfer {
     std::string responseBody;
     HttpHeaders responseHeaders;
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    bool tooLarge = false;
 
     ~Transfer() {
         curl_slist_free_all(headerList);
@@ -76,6 +77,11 @@ struct CurlHttpClient::Transfer {
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* transfer = static_cast<Transfer*>(user);
+        if (size * count > kMaxResponseBytes - transfer->responseBody.size()) {
+            // Returning less than was given ends the transfer with a write error.
+            transfer->tooLarge = true;
+            return 0;
+        }
         transfer->responseBody.append(data, size * count);
         return size * count;
     }
@@ -143,7 +149,10 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request that went out over TLS never follows a redirect to plain HTTP, where its body and headers
+    // would travel in clear text.
+    const bool secure = r.url.starts_with("https://");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -151,8 +160,8 @@ void CurlHttpClient::Send(std::shared_ptr<HttpRequest> request) {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
-    const double timeout =
-        std::isfinite(r.timeoutSeconds) && r.timeoutSeconds > 0.0 ? r.timeoutSeconds : 30.0;
+    double timeout = std::isfinite(r.timeoutSeconds) && r.timeoutSeconds > 0.0 ? r.timeoutSeconds : 30.0;
+    if (longestTimeoutSeconds_ > 0.0) timeout = std::min(timeout, longestTimeoutSeconds_);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(timeout * 1000.0)));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
@@ -239,6 +248,12 @@ void CurlHttpClient::Complete(Transfer& transfer, int code) {
     long connects = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_NUM_CONNECTS, &connects);
     connectionsOpened_ += connects;
+    if (transfer.tooLarge) {
+        transfer.request->Finish(HttpOutcome::DataProcessingError, status,
+                                 "the answer is larger than " + std::to_string(kMaxResponseBytes) + " bytes",
+                                 {}, std::move(transfer.responseHeaders));
+        return;
+    }
     const HttpOutcome outcome = Classify(result, status);
     std::string error;
     if (result != CURLE_OK) {

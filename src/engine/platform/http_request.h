@@ -20,7 +20,7 @@ enum class HttpOutcome {
     ProtocolError,
     // No answer: DNS, refused, TLS, the time-out. The status is 0.
     ConnectionError,
-    // An answer that could not be read (a body that does not decode, a malformed URL).
+    // An answer that could not be read (a body that does not decode or is too large, a malformed URL).
     DataProcessingError,
 };
 

@@ -203,7 +203,7 @@ void PlatformServices::SetFakeDataFolder(const std::filesystem::path& folder) {
     services.dataFolderLock_ = std::make_shared<DataFolderLock>(folder);
     services.fakes_.dataFolder = folder;
 }
-void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile) {
+void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile, double longestTimeoutSeconds) {
     PlatformServices& services = Installed();
     if (services.fakeFolder_ == nullptr) {
         Debug::LogError("[Platform] UseRealHttpInFakes needs the fakes installed");
@@ -211,8 +211,22 @@ void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile) {
     }
     auto http = std::make_unique<CurlHttpClient>();
     http->SetCaFile(caFile);
+    http->SetLongestTimeout(longestTimeoutSeconds);
     services.http_ = std::move(http);
     services.fakes_.http = nullptr;
+}
+void PlatformServices::UseFilesInFakes() {
+    PlatformServices& services = Installed();
+    if (services.fakeFolder_ == nullptr) {
+        Debug::LogError("[Platform] UseFilesInFakes needs the fakes installed");
+        return;
+    }
+    services.preferences_ = std::make_unique<FilePreferences>(services.dataFolder_);
+    services.credentials_ = std::make_unique<DesktopCredentialStore>(
+        services.dataFolder_ / "credentials",
+        [] { return PlatformResult::Failure("no keyring in the fakes"); });
+    services.fakes_.preferences = nullptr;
+    services.fakes_.credentials = nullptr;
 }
 std::optional<std::string> PlatformServices::LaunchLink() {
     return Installed().appInfo_->LaunchLink();

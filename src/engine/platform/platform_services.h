@@ -64,8 +64,14 @@ public:
     static void SetFakeDataFolder(const std::filesystem::path& folder);
     // Test seam: the installed fakes send HTTP for real from now on, through the desktop client trusting
     // the certificates in `caFile` (a loopback test server's), so a test talks to a real server. The fake
-    // HTTP handle becomes null. Refused, with an error, while the desktop services are installed.
-    static void UseRealHttpInFakes(const std::filesystem::path& caFile);
+    // HTTP handle becomes null. Refused, with an error, while the desktop services are installed. A
+    // positive `longestTimeoutSeconds` cuts every request's time-out to it.
+    static void UseRealHttpInFakes(const std::filesystem::path& caFile, double longestTimeoutSeconds = 0.0);
+    // Test seam: the installed fakes keep the preferences and the credentials in files in their data
+    // folder from now on, as the desktop does without a keyring, so a test can read what reached the disk.
+    // The fake preferences and credential handles become null. Refused, with an error, while the desktop
+    // services are installed.
+    static void UseFilesInFakes();
     static std::optional<std::string> LaunchLink();
     static std::string AppVersion();
 

@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -39,6 +41,19 @@ public:
         });
         server_.Get("/moved",
                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+        server_.Get("/largest", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(CurlHttpClient::kMaxResponseBytes, 'x'), "text/plain");
+        });
+        server_.Get("/too-large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(CurlHttpClient::kMaxResponseBytes + 1, 'x'), "text/plain");
+        });
+        // 16 KB on the wire that decode to more than the limit (zeros, made with gzip -9 -n).
+        server_.Get("/gzip-bomb", [](const httplib::Request&, httplib::Response& res) {
+            std::ifstream in(std::string(KESTRUN_FIXTURES_DIR) + "/http/zeros-past-limit.gz",
+                             std::ios::binary);
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "text/plain");
+        });
         server_.Get("/bad-gzip", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", "gzip");
             res.set_content("this is not gzip", "text/plain");
@@ -158,6 +173,23 @@ TEST_F(CurlHttpClientTest, OutcomesOfAnswersAndOfNoAnswer) {
     }
 }
 
+// A server cannot make the game hold an answer of any size: one byte past the limit ends the transfer as
+// an answer that could not be read, and nothing of it is kept.
+TEST_F(CurlHttpClientTest, AnAnswerPastTheSizeLimitIsRefused) {
+    auto largest = Send("GET", server_.Url("/largest"), 30.0);
+    auto tooLarge = Send("GET", server_.Url("/too-large"), 30.0);
+    auto bomb = Send("GET", server_.Url("/gzip-bomb"), 30.0);
+    PollUntilIdle();
+    ASSERT_TRUE(largest->IsDone() && tooLarge->IsDone() && bomb->IsDone());
+    EXPECT_EQ(bomb->Outcome(), HttpOutcome::DataProcessingError) << "the limit counts decoded bytes";
+    EXPECT_TRUE(bomb->ResponseBody().empty());
+    EXPECT_EQ(largest->Outcome(), HttpOutcome::Success) << largest->Error();
+    EXPECT_EQ(largest->ResponseBody().size(), CurlHttpClient::kMaxResponseBytes);
+    EXPECT_EQ(tooLarge->Outcome(), HttpOutcome::DataProcessingError);
+    EXPECT_NE(tooLarge->Error().find("larger than"), std::string::npos) << tooLarge->Error();
+    EXPECT_TRUE(tooLarge->ResponseBody().empty());
+}
+
 // With no host configured, callers send a bare path: it must fail at once as a connection error.
 TEST_F(CurlHttpClientTest, AUrlWithoutAHostFailsAsAConnectionError) {
     for (const std::string url : {"/api/v2/shooter/auth/refresh", ""}) {
@@ -265,6 +297,56 @@ TEST(CurlHttpClientTlsTest, OnlyTheCertificateInTheCaFileIsTrusted) {
         EXPECT_EQ(request->Outcome(), c.outcome) << request->Error();
         if (c.outcome == HttpOutcome::Success) EXPECT_EQ(request->ResponseBody(), "fine");
     }
+    Debug::SetConsoleEnabled(true);
+}
+
+// A trusted server's redirect to plain HTTP would carry the request (a login's body with its key) in
+// clear text: it is not followed. A redirect that stays on HTTPS still is.
+TEST(CurlHttpClientTlsTest, ARedirectFromHttpsToPlainHttpIsNotFollowed) {
+    Debug::SetConsoleEnabled(false);
+    const std::string tls = std::string(KESTRUN_FIXTURES_DIR) + "/tls/";
+    std::atomic<int> plainRequests{0};
+    auto plain = std::make_unique<httplib::Server>();
+    plain->Post("/catch", [&](const httplib::Request&, httplib::Response& res) {
+        ++plainRequests;
+        res.set_content("caught", "text/plain");
+    });
+    LoopbackServer plainServer(std::move(plain));
+    auto secure = std::make_unique<httplib::SSLServer>((tls + "loopback-cert.pem").c_str(),
+                                                       (tls + "loopback-key.pem").c_str());
+    const std::string downgrade = plainServer.Url("/catch");
+    secure->Post("/to-plain",
+                 [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(downgrade, 307); });
+    secure->Post("/to-secure", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("/echo-post", 307);
+    });
+    secure->Post("/echo-post", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(req.body, "text/plain");
+    });
+    LoopbackServer server(std::move(secure), "https");
+
+    const auto post = [&](const std::string& path) {
+        CurlHttpClient client;
+        client.SetCaFile(tls + "loopback-cert.pem");
+        auto request = std::make_shared<HttpRequest>("POST", server.Url(path));
+        request->body = R"({"password":"918273"})";
+        request->timeoutSeconds = 5.0;
+        client.Send(request);
+        const auto until = std::chrono::steady_clock::now() + kWaitLimit;
+        while (client.InFlightCount() > 0 && std::chrono::steady_clock::now() < until) {
+            client.Poll({});
+            std::this_thread::sleep_for(1ms);
+        }
+        return request;
+    };
+    const auto refused = post("/to-plain");
+    ASSERT_TRUE(refused->IsDone());
+    EXPECT_FALSE(refused->Succeeded());
+    EXPECT_EQ(plainRequests.load(), 0) << "the body travelled in clear text";
+
+    const auto followed = post("/to-secure");
+    EXPECT_TRUE(followed->Succeeded()) << followed->Error();
+    EXPECT_EQ(followed->ResponseBody(), R"({"password":"918273"})");
     Debug::SetConsoleEnabled(true);
 }
 
