@@ -4,6 +4,7 @@
 JOBS ?= $(shell nproc)
 PLAY_ARGS ?=
 SOAK_KILLS ?= 1000
+BENCH_ARGS ?=
 
 deps:
 	@scripts/install-deps
@@ -20,10 +21,13 @@ test: deps
 	cmake --build --preset debug-asan -j $(JOBS)
 	ctest --test-dir build/debug-asan --output-on-failure -j 8
 
+# Runs every benchmark (flags for each program in BENCH_ARGS, e.g. BENCH_ARGS=--benchmark_repetitions=3),
+# then prints the table of figure, bare-loop reference and ratio. A benchmark joins the table by reporting
+# the counters `<figure>` and `reference_<figure>` (seconds per item) and `ratio`: bench/bare_reference.h.
 bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
-	scripts/run-benchmarks
+	BENCH_ARGS="$(BENCH_ARGS)" scripts/run-benchmarks
 
 # Kills the release game at random moments while it saves, SOAK_KILLS times, checking the save after each.
 soak: deps

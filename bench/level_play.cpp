@@ -1,7 +1,10 @@
-// The content pack's longest level played headless from the main menu's play to the end of the run, with
-// a scripted finger dragging the squad along a route through it: simulated frames per wall-clock second
-// (`fps`) and allocations per frame. Each iteration is one whole run. The share of frames that allocate
-// nothing is reported too: only frames that spawn (a pool growing) may allocate.
+// The content pack's longest level played headless as a guest, with a scripted finger dragging the squad
+// along a route through it. Two figures, each iteration one level: `run` times the run alone, from the
+// main menu's play to the end of the run; `whole_cycle` times the whole cycle a player goes through: the
+// level's load, the run, the complete page (or the game-over page) and the way back to the menu.
+// Reported: the timed frames per wall-clock second (`fps`), the frames of each part, and allocations per
+// run frame, with the share of run frames that allocate nothing: only frames that spawn (a pool growing)
+// may allocate.
 #include "allocation_counter.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 
 #include "app/game_app.h"
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/startup_stages.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -28,9 +32,11 @@
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/movement/input_handler.h"
 #include "gameplay/squad/player_behavior.h"
+#include "screens/login/ui_login_panel.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
+#include "screens/pages/ui_main_menu.h"
 
 namespace {
 
@@ -95,7 +101,24 @@ private:
     glm::vec2 position_{0.0f};
 };
 
-void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
+// The login panel covers the menu at start, and takes every press: the guest's button lets the player in
+// once the version check has answered (with no backend it fails at once, which lets the player in).
+bool PassLoginPanelAsGuest(Engine::World& world) {
+    const Engine::GameObject* object = Engine::GameObject::Find("Login Panel");
+    auto* panel = object != nullptr ? object->GetComponent<Virelo::UILoginPanel>() : nullptr;
+    if (panel == nullptr || !panel->IsShown()) return true;
+    for (int i = 0; i < 600 && panel->enableVersionCheck && !panel->IsVersionOk(); ++i)
+        world.Step();
+    if (panel->guestButton == nullptr) return false;
+    panel->guestButton->onClick.Invoke();
+    for (int i = 0; i < 60 && panel->IsShown(); ++i)
+        world.Step();
+    return !panel->IsShown();
+}
+
+enum class Measured { Run, WholeCycle };
+
+void BM_LongestLevel(benchmark::State& state, Measured measured) {
     Engine::Debug::SetConsoleEnabled(false);
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
     Engine::FakePlatform& fakes = Engine::PlatformServices::InstallFakes();
@@ -121,18 +144,32 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
         state.SkipWithError("the in-game page has no input handler");
         return;
     }
+    if (!PassLoginPanelAsGuest(world)) {
+        state.SkipWithError("the login panel does not let a guest in");
+        return;
+    }
     const float sensitivity = page->inputHandler->dragSensitivity;
     ScriptedFinger finger;
+    // Timing pauses around what the measured part leaves out.
+    const auto leaveOut = [&](bool left) {
+        if (measured != Measured::Run) return;
+        if (left) {
+            state.PauseTiming();
+        } else {
+            state.ResumeTiming();
+        }
+    };
     int won = 0;
-    long long frames = 0;
+    long long runFrames = 0;
+    long long pageFrames = 0;
     long long quietFrames = 0;
     long long quietAllocations = 0;
     long long allocations = 0;
     for (auto _ : state) {
-        state.PauseTiming();
+        leaveOut(true);
         Virelo::GameController::SetStoredLevelIndex(level);
         levels->LoadLevel(level);
-        state.ResumeTiming();
+        leaveOut(false);
         Virelo::GameController::StartLevel();
         finger.Press();
         const long long runStart = BenchAllocations::count.load();
@@ -142,7 +179,7 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
             const long long before = BenchAllocations::count.load();
             world.Step();
             const long long made = BenchAllocations::count.load() - before;
-            ++frames;
+            ++runFrames;
             // The first frames of a run start the squad and its pools; later frames that allocated
             // nothing are the steady state the figure is about.
             if (f >= 10 && made == 0) ++quietFrames;
@@ -151,10 +188,10 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
         allocations += BenchAllocations::count.load() - runStart;
         finger.Release();
         // The run stops at the second finish; the chest's delayed completion opens the complete page.
-        state.PauseTiming();
+        leaveOut(true);
         for (int i = 0; i < 240 && !Virelo::UIController::IsPageVisible<Virelo::UIComplete>() &&
                         !Virelo::UIController::IsPageVisible<Virelo::UIGameOver>();
-             ++i)
+             ++i, ++pageFrames)
             world.Step();
         // Back to the menu as a player goes: the page's continue (a win) or its button to the menu.
         if (Virelo::UIController::IsPageVisible<Virelo::UIComplete>()) {
@@ -163,20 +200,32 @@ void BM_LongestLevelPlayedHeadless(benchmark::State& state) {
         } else if (Virelo::UIController::IsPageVisible<Virelo::UIGameOver>()) {
             Virelo::UIController::FindPage<Virelo::UIGameOver>()->noThanksButton->onClick.Invoke();
         }
-        for (int i = 0; i < 120; ++i)
+        for (int i = 0; i < 120 && !Virelo::UIController::IsPageVisible<Virelo::UIMainMenu>();
+             ++i, ++pageFrames)
             world.Step();
-        state.ResumeTiming();
+        leaveOut(false);
     }
-    const auto totalFrames = static_cast<double>(frames);
-    state.counters["fps"] = benchmark::Counter(totalFrames, benchmark::Counter::kIsRate);
-    state.counters["frames_per_run"] = totalFrames / static_cast<double>(state.iterations());
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / totalFrames;
-    state.counters["allocations_per_frame_after_start"] = static_cast<double>(quietAllocations) / totalFrames;
-    state.counters["share_of_frames_allocating_nothing"] = static_cast<double>(quietFrames) / totalFrames;
+    const auto runs = static_cast<double>(state.iterations());
+    const auto timedFrames =
+        static_cast<double>(measured == Measured::Run ? runFrames : runFrames + pageFrames);
+    state.counters["fps"] = benchmark::Counter(timedFrames, benchmark::Counter::kIsRate);
+    state.counters["frames_per_run"] = static_cast<double>(runFrames) / runs;
+    state.counters["frames_after_run"] = static_cast<double>(pageFrames) / runs;
+    const auto frames = static_cast<double>(runFrames);
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["allocations_per_frame_after_start"] = static_cast<double>(quietAllocations) / frames;
+    state.counters["share_of_frames_allocating_nothing"] = static_cast<double>(quietFrames) / frames;
     state.counters["level_number"] = level + 1;
     state.counters["runs_won"] = won;
     Engine::StartupStages::Run(Engine::StartupStage::Earliest);
 }
-BENCHMARK(BM_LongestLevelPlayedHeadless)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LongestLevel, run, Measured::Run)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LongestLevel, whole_cycle, Measured::WholeCycle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace

@@ -10,6 +10,31 @@ void GlobalSave::AddLoadedContainer(int32_t hash, std::optional<std::string> jso
     containers_.emplace_back(hash, std::move(json));
 }
 
+void GlobalSave::LoadContainerAt(size_t index, int32_t hash, std::optional<std::string_view> json) {
+    if (index > containers_.size()) {
+        Engine::Debug::LogErrorf("[GlobalSave] Cannot load container {} after only {}", index,
+                                 containers_.size());
+        return;
+    }
+    if (index < containers_.size()) {
+        containers_[index].Reload(hash, json);
+        return;
+    }
+    containers_.emplace_back(hash, json ? std::optional<std::string>(*json) : std::nullopt);
+}
+
+void GlobalSave::KeepContainers(size_t count) {
+    if (count < containers_.size())
+        containers_.erase(containers_.begin() + static_cast<std::ptrdiff_t>(count), containers_.end());
+}
+
+void GlobalSave::ResetStoredValues() {
+    gameTime = 0.0f;
+    lastExitTime = DotNetDateTime();
+    startTimeMark = 0.0f;
+    currentTimeMark = 0.0f;
+}
+
 void GlobalSave::Init(float timeMark) {
     for (SavedDataContainer& container : containers_)
         container.SetRestored(false);

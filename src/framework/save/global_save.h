@@ -31,6 +31,13 @@ public:
     // A container as read from a file.
     void AddLoadedContainer(int32_t hash, std::optional<std::string> json);
     void ReserveContainers(size_t count) { containers_.reserve(count); }
+    // Reading a file into a record that held one before, so its storage serves again: the container at
+    // `index` becomes the one read, in place, or it is appended at the end (`index` is at most the count).
+    void LoadContainerAt(size_t index, int32_t hash, std::optional<std::string_view> json);
+    // Keeps the first `count` containers and drops the rest.
+    void KeepContainers(size_t count);
+    // The members a file sets go back to a new record's values; the containers stay.
+    void ResetStoredValues();
 
     // After loading: no container has a live object yet, and both time marks are `timeMark`.
     void Init(float timeMark);

@@ -59,14 +59,35 @@ uint64_t TextPosition(size_t offset, size_t length) {
 }  // namespace
 
 NrbfReadResult NrbfReader::Read(std::string_view bytes, const NrbfLimits& limits) {
-    NrbfReader reader(bytes, limits);
+    NrbfReader reader;
     NrbfReadResult result;
-    if (reader.Run()) {
+    if (reader.Parse(bytes, limits)) {
         result.document = std::move(reader.document_);
     } else {
         result.error = std::move(reader.error_);
     }
     return result;
+}
+
+bool NrbfReader::Parse(std::string_view bytes, const NrbfLimits& limits) {
+    Reset(bytes, limits);
+    return Run();
+}
+
+void NrbfReader::Reset(std::string_view bytes, const NrbfLimits& limits) {
+    cursor_ = ByteCursor(bytes);
+    limits_ = limits;
+    document_.objects_.clear();
+    document_.values_.clear();
+    document_.classes_.clear();
+    document_.members_.clear();
+    document_.rootIndex_ = 0;
+    error_.clear();
+    rootId_ = 0;
+    indexById_.clear();
+    libraries_.clear();
+    classDefinitions_.clear();
+    pendingReferences_.clear();
 }
 
 bool NrbfReader::Fail(std::string_view what) {

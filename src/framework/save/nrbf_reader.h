@@ -8,6 +8,9 @@
 // past the end, or an allocation the file size does not justify. Referenced objects may come before or
 // after the reference; ids must be unique (value types' negative ids are never referenced, so they are
 // not kept), and every reference must name an object of the stream.
+//
+// A reader kept between reads reuses its document's arrays and its own: once they have grown to a file's
+// size, reading a file of that size again allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -40,9 +43,15 @@ class NrbfReader {
 public:
     static NrbfReadResult Read(std::string_view bytes, const NrbfLimits& limits = {});
 
-private:
-    NrbfReader(std::string_view bytes, const NrbfLimits& limits) : cursor_(bytes), limits_(limits) {}
+    // Reads `bytes` into this reader's document, replacing the last one; false, with Error() saying why,
+    // when the stream is refused (the document is then unusable). The document views `bytes`.
+    bool Parse(std::string_view bytes, const NrbfLimits& limits = {});
+    const NrbfDocument& Document() const { return document_; }
+    const std::string& Error() const { return error_; }
 
+private:
+    // Empties every array, keeping its storage.
+    void Reset(std::string_view bytes, const NrbfLimits& limits);
     bool Run();
     bool Fail(std::string_view what);
     bool Truncated() { return Fail("the stream ends early"); }
@@ -66,7 +75,7 @@ private:
     bool ReserveValues(uint64_t count, uint32_t& first);
     bool ResolveReferences();
 
-    ByteCursor cursor_;
+    ByteCursor cursor_{std::string_view{}};
     NrbfLimits limits_;
     NrbfDocument document_;
     std::string error_;

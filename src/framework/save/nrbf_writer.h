@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "framework/save/nrbf_types.h"
 
@@ -12,6 +13,11 @@ namespace Virelo {
 
 class NrbfWriter {
 public:
+    NrbfWriter() = default;
+    // Writes into `buffer`'s storage from its start (its contents are dropped, its capacity kept); Take()
+    // hands it back.
+    explicit NrbfWriter(std::string buffer) : bytes_(std::move(buffer)) { bytes_.clear(); }
+
     void Reserve(size_t bytes) { bytes_.reserve(bytes); }
 
     void Byte(uint8_t value) { bytes_.push_back(static_cast<char>(value)); }

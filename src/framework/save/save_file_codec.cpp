@@ -1,14 +1,10 @@
 #include "framework/save/save_file_codec.h"
 
-#include <fmt/format.h>
-
-#include <bit>
 #include <cassert>
-#include <limits>
 #include <optional>
 
-#include "framework/save/nrbf_reader.h"
 #include "framework/save/nrbf_writer.h"
+#include "framework/save/save_file_decoder.h"
 
 namespace Virelo {
 namespace {
@@ -73,83 +69,19 @@ size_t EncodedSize(const GlobalSave& save, const SaveFileNames& names) {
     return size + 1;  // end
 }
 
-// The member values the decoder needs, by member name; a missing member keeps the record's default.
-class RecordReader {
-public:
-    explicit RecordReader(const NrbfDocument& document) : document_(document) {}
-
-    std::optional<std::string> Read(GlobalSave& save) {
-        const NrbfObject& root = document_.Root();
-        if (root.kind != NrbfObject::Kind::Class) return "the root object is not a class instance";
-        if (const NrbfValue* value = document_.Member(root, "gameTime")) {
-            if (!IsPrimitive(*value, NrbfPrimitive::Single)) return "gameTime is not a Single";
-            save.gameTime = std::bit_cast<float>(static_cast<uint32_t>(value->bits));
-        }
-        if (const NrbfValue* value = document_.Member(root, "lastExitTime")) {
-            if (!IsPrimitive(*value, NrbfPrimitive::DateTime)) return "lastExitTime is not a DateTime";
-            save.lastExitTime = DotNetDateTime::FromRaw(value->bits);
-        }
-        const NrbfValue* array = document_.Member(root, "saveObjects");
-        if (array == nullptr || array->kind == NrbfValue::Kind::Null) return std::nullopt;
-        const NrbfObject* elements = document_.ObjectOf(*array);
-        if (elements == nullptr || elements->kind != NrbfObject::Kind::Array) {
-            return "saveObjects is not an array";
-        }
-        save.ReserveContainers(elements->valueCount);
-        for (const NrbfValue& element : document_.Values(*elements)) {
-            if (element.kind == NrbfValue::Kind::Null) continue;
-            const NrbfObject* container = document_.ObjectOf(element);
-            if (container == nullptr || container->kind != NrbfObject::Kind::Class) {
-                return "an element of saveObjects is not a container";
-            }
-            if (std::optional<std::string> error = ReadContainer(*container, save)) return error;
-        }
-        return std::nullopt;
-    }
-
-private:
-    static bool IsPrimitive(const NrbfValue& value, NrbfPrimitive type) {
-        return value.kind == NrbfValue::Kind::Primitive && value.primitive == type;
-    }
-
-    std::optional<std::string> ReadContainer(const NrbfObject& container, GlobalSave& save) {
-        if (container.classIndex != cachedClass_) {
-            cachedClass_ = container.classIndex;
-            hashMember_ = document_.MemberIndex(container.classIndex, "hash");
-            jsonMember_ = document_.MemberIndex(container.classIndex, "json");
-        }
-        const std::span<const NrbfValue> values = document_.Values(container);
-        int32_t hash = 0;
-        if (hashMember_) {
-            const NrbfValue& value = values[*hashMember_];
-            if (!IsPrimitive(value, NrbfPrimitive::Int32)) return "a container's hash is not an Int32";
-            hash = std::bit_cast<int32_t>(static_cast<uint32_t>(value.bits));
-        }
-        std::optional<std::string> json;
-        if (jsonMember_ && values[*jsonMember_].kind != NrbfValue::Kind::Null) {
-            const NrbfObject* text = document_.ObjectOf(values[*jsonMember_]);
-            if (text == nullptr || text->kind != NrbfObject::Kind::String) {
-                return "a container's json is not a string";
-            }
-            json.emplace(text->text);
-        }
-        save.AddLoadedContainer(hash, std::move(json));
-        return std::nullopt;
-    }
-
-    const NrbfDocument& document_;
-    uint32_t cachedClass_ = std::numeric_limits<uint32_t>::max();
-    std::optional<uint32_t> hashMember_;
-    std::optional<uint32_t> jsonMember_;
-};
-
 }  // namespace
 
 std::string SaveFileCodec::Encode(const GlobalSave& save, const SaveFileNames& names) {
+    std::string bytes;
+    EncodeInto(save, bytes, names);
+    return bytes;
+}
+
+void SaveFileCodec::EncodeInto(const GlobalSave& save, std::string& bytes, const SaveFileNames& names) {
     const std::vector<SavedDataContainer>& containers = save.containers();
     const auto count = static_cast<int32_t>(containers.size());
 
-    NrbfWriter out;
+    NrbfWriter out(std::move(bytes));
     out.Reserve(EncodedSize(save, names));
     out.Header(kRootId);
     out.Record(NrbfRecord::BinaryLibrary);
@@ -199,18 +131,13 @@ std::string SaveFileCodec::Encode(const GlobalSave& save, const SaveFileNames& n
     }
     out.Record(NrbfRecord::MessageEnd);
     assert(out.Bytes().size() == EncodedSize(save, names));
-    return out.Take();
+    bytes = out.Take();
 }
 
 SaveFileDecodeResult SaveFileCodec::Decode(std::string_view bytes) {
     SaveFileDecodeResult result;
-    NrbfReadResult read = NrbfReader::Read(bytes);
-    if (!read.ok()) {
-        result.error = std::move(read.error);
-        return result;
-    }
     auto save = std::make_unique<GlobalSave>();
-    if (std::optional<std::string> error = RecordReader(*read.document).Read(*save)) {
+    if (std::optional<std::string> error = SaveFileDecoder().Decode(bytes, *save)) {
         result.error = std::move(*error);
         return result;
     }

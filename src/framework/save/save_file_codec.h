@@ -35,6 +35,10 @@ struct SaveFileDecodeResult {
 class SaveFileCodec {
 public:
     static std::string Encode(const GlobalSave& save, const SaveFileNames& names = {});
+    // The same bytes written over `bytes`, in its storage: a buffer kept between saves allocates only to
+    // grow.
+    static void EncodeInto(const GlobalSave& save, std::string& bytes, const SaveFileNames& names = {});
+    // Into a new record; SaveFileDecoder reads into a kept one.
     static SaveFileDecodeResult Decode(std::string_view bytes);
 };
 

@@ -11,6 +11,21 @@ SavedDataContainer::SavedDataContainer(int32_t hash, std::shared_ptr<ISaveObject
                                        const SaveType& type)
     : hash_(hash), restored_(true), saveObject_(std::move(saveObject)), type_(&type) {}
 
+void SavedDataContainer::Reload(int32_t hash, std::optional<std::string_view> json) {
+    hash_ = hash;
+    if (!json) {
+        json_.reset();
+    } else if (json_) {
+        json_->assign(*json);
+    } else {
+        json_.emplace(*json);
+    }
+    restored_ = false;
+    saveObject_.reset();
+    type_ = nullptr;
+    key_.clear();
+}
+
 void SavedDataContainer::Flush() {
     if (saveObject_ == nullptr) return;
     saveObject_->Flush();

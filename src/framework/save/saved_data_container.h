@@ -24,6 +24,10 @@ public:
     // A live object; restored from the start.
     SavedDataContainer(int32_t hash, std::shared_ptr<ISaveObject> saveObject, const SaveType& type);
 
+    // Becomes a container as loaded, writing the text over this one's (its storage is reused); any live
+    // object and key are dropped.
+    void Reload(int32_t hash, std::optional<std::string_view> json);
+
     int32_t hash() const { return hash_; }
     const std::optional<std::string>& json() const { return json_; }
     bool restored() const { return restored_; }

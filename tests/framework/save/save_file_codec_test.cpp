@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/save/nrbf_stream_builder.h"
+#include "framework/save/save_file_decoder.h"
 #include "framework/save/save_test_files.h"
 #include "framework/save/simple_bool_save.h"
 #include "framework/save/simple_int_save.h"
@@ -150,6 +151,92 @@ TEST_F(SaveFileCodecTest, ReadsBackWhatItWrites) {
     }
     EXPECT_EQ(std::bit_cast<uint32_t>(decoded.save->gameTime), std::bit_cast<uint32_t>(-0.0f));
     EXPECT_EQ(decoded.save->lastExitTime, save.lastExitTime);
+}
+
+// What a caller sees of a record, to compare two decodes of the same bytes.
+void ExpectSameRecord(const GlobalSave& actual, const GlobalSave& expected) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.gameTime), std::bit_cast<uint32_t>(expected.gameTime));
+    EXPECT_EQ(actual.lastExitTime, expected.lastExitTime);
+    EXPECT_EQ(actual.startTimeMark, expected.startTimeMark);
+    EXPECT_EQ(actual.currentTimeMark, expected.currentTimeMark);
+    ASSERT_EQ(actual.containers().size(), expected.containers().size());
+    for (size_t i = 0; i < actual.containers().size(); ++i) {
+        const Virelo::SavedDataContainer& container = actual.containers()[i];
+        EXPECT_EQ(container.hash(), expected.containers()[i].hash()) << "container " << i;
+        EXPECT_EQ(container.json(), expected.containers()[i].json()) << "container " << i;
+        EXPECT_FALSE(container.restored()) << "container " << i;
+        EXPECT_EQ(container.saveObject(), nullptr) << "container " << i;
+        EXPECT_EQ(container.type(), nullptr) << "container " << i;
+        EXPECT_TRUE(container.key().empty()) << "container " << i;
+    }
+}
+
+TEST_F(SaveFileCodecTest, KeptStorageReadsAndWritesEachFileAsFreshStorageDoes) {
+    GlobalSave large;
+    large.AddLoadedContainer(1, std::string(300, 'a'));
+    large.AddLoadedContainer(2, R"({"value":3})");
+    large.AddLoadedContainer(3, "{}");
+    large.gameTime = 40.0f;
+    large.lastExitTime = DotNetDateTime::FromRaw(kExitTime);
+    GlobalSave small;
+    small.AddLoadedContainer(1, std::nullopt);  // a null over a kept text
+    small.AddLoadedContainer(9, "{}");
+    GlobalSave none;
+
+    // Larger, smaller, then larger files, damaged ones between them, through one buffer and one record.
+    std::string buffer;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [name, record] : {std::pair{"large", &large}, {"small", &small}, {"none", &none}}) {
+        SaveFileCodec::EncodeInto(*record, buffer);
+        ExpectSameBytes(buffer, SaveFileCodec::Encode(*record));
+        files.emplace_back(name, buffer);
+    }
+    const std::string listNulls = ReadSaveFixture("list_nulls.save");
+    const std::vector<std::pair<std::string, std::string>> sequence = {
+        files[0],
+        files[1],
+        {"list_nulls.save", listNulls},
+        {"cut", listNulls.substr(0, 200)},
+        files[0],
+        {"not a record", Header() + Bytes("06 01000000") + Lps("G") + End()},
+        files[1],
+        files[2],
+        files[0]};
+
+    Virelo::SaveFileDecoder decoder;
+    GlobalSave kept;
+    for (const auto& [name, bytes] : sequence) {
+        SCOPED_TRACE(name);
+        // What the game leaves in a record it plays with: live objects under keys, moved time marks.
+        if (!kept.containers().empty()) {
+            ASSERT_NE(kept.GetSaveObject<Virelo::SimpleIntSave>(kept.containers()[0].hash(), "played"),
+                      nullptr);
+        }
+        kept.startTimeMark = 5.0f;
+        kept.currentTimeMark = 6.0f;
+
+        const std::optional<std::string> error = decoder.Decode(bytes, kept);
+        const Virelo::SaveFileDecodeResult fresh = SaveFileCodec::Decode(bytes);
+        if (fresh.save == nullptr) {
+            EXPECT_EQ(error, fresh.error);
+            ExpectSameRecord(kept, GlobalSave());
+            continue;
+        }
+        ASSERT_EQ(error, std::nullopt);
+        ExpectSameRecord(kept, *fresh.save);
+    }
+}
+
+TEST_F(SaveFileCodecTest, ALongRunOfNullsReservesNoContainers) {
+    // 983,040 nulls in five bytes, then one container: the record holds one, and room for few more.
+    const std::string bytes =
+        Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("01000000") + Lps("saveObjects") +
+        Bytes("02 02000000") + Bytes("10 03000000 01000F00 0E 00000F00 05 04000000") + Lps("C") +
+        Bytes("01000000") + Lps("json") + Bytes("02 02000000 06 05000000") + Lps("{}") + End();
+    const Virelo::SaveFileDecodeResult decoded = SaveFileCodec::Decode(bytes);
+    ASSERT_NE(decoded.save, nullptr) << decoded.error;
+    ASSERT_EQ(decoded.save->containers().size(), 1u);
+    EXPECT_LT(decoded.save->containers().capacity(), 16u);
 }
 
 TEST_F(SaveFileCodecTest, RefusesEveryTruncationOfAFile) {
