@@ -1,8 +1,9 @@
 # Thin front of the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: deps play test bench format tidy clean
+.PHONY: deps play test bench soak format tidy clean
 
 JOBS ?= $(shell nproc)
 PLAY_ARGS ?=
+SOAK_KILLS ?= 1000
 
 deps:
 	@scripts/install-deps
@@ -23,6 +24,12 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	scripts/run-benchmarks
+
+# Kills the release game at random moments while it saves, SOAK_KILLS times, checking the save after each.
+soak: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target kestrun kestrun-soak
+	scripts/soak $(SOAK_KILLS)
 
 format:
 	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/movement/input_handler.h"
+#include "screens/currency/currency_ui_panel_simple.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -25,11 +26,11 @@
 #include "screens/settings/settings_restore_button.h"
 #include "screens/settings/settings_sound_toggle_button.h"
 #include "screens/settings/ui_settings.h"
+#include "screens/store/iap_button.h"
 #include "screens/upgrades/ui_upgrade_item.h"
 #include "screens/upgrades/ui_upgrades_panel.h"
 #include "screens/widgets/ads_management.h"
 #include "screens/widgets/arcade_button_feedback.h"
-#include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/reset_button_handler.h"
 #include "screens/widgets/ui_level_number_text.h"
 #include "screens/widgets/ui_no_ads_pop_up.h"
@@ -77,27 +78,45 @@ UILevelNumberText* LevelCaption(GameObject* page, glm::vec2 position) {
     return rect->gameObject()->AddComponent<UILevelNumberText>();
 }
 
-// A counter in the top right corner: the currency's icon and its amount on a pill.
-GameObject* CounterPanel(GameObject* page, const char* name, const char* icon, CurrencyType currency,
-                         float y) {
-    RectTransform* panel = UiParts::Placed(name, page, kTopRight, {-220.0f, y}, {340.0f, 110.0f});
+// A counter in the top right corner: the currency's icon and its amount on a pill, drawn and followed by
+// the panel's currency.
+CurrencyUIPanelSimple* CounterPanel(GameObject* page, const char* name, CurrencyType currency,
+                                    glm::vec2 position) {
+    RectTransform* panel = UiParts::Placed(name, page, kTopRight, position, {340.0f, 110.0f});
     auto* background = panel->gameObject()->AddComponent<Engine::Image>();
     background->sprite = "panel_counter";
     background->raycastTarget = false;
     RectTransform* iconRect =
         UiParts::Placed("Icon", panel->gameObject(), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
     auto* image = iconRect->gameObject()->AddComponent<Engine::Image>();
-    image->sprite = icon;
     image->raycastTarget = false;
     RectTransform* amount =
         UiParts::Placed("Amount", panel->gameObject(), kCentre, {40.0f, 0.0f}, {220.0f, 90.0f});
-    UiParts::Label(amount, "0", 56);
-    amount->gameObject()->AddComponent<CurrencyAmountText>()->currencyType = currency;
-    return panel->gameObject();
+    auto* counter = panel->gameObject()->AddComponent<CurrencyUIPanelSimple>();
+    counter->currencyType = currency;
+    counter->text = UiParts::Label(amount, "0", 56);
+    counter->icon = image;
+    return counter;
 }
 
-GameObject* CoinsPanel(GameObject* page) {
-    return CounterPanel(page, "Coins Panel", "icon_coin", CurrencyType::Money, -110.0f);
+CurrencyUIPanelSimple* CoinsPanel(GameObject* page) {
+    return CounterPanel(page, "Coins Panel", CurrencyType::Money, {-220.0f, -110.0f});
+}
+
+// The menu's coins counter, with a round add button at its right end (the store binds its click); the
+// amount moves left to make room for it.
+CurrencyUIPanelSimple* CoinsPanelWithAddButton(GameObject* page) {
+    CurrencyUIPanelSimple* coins = CoinsPanel(page);
+    RectTransform* amount = RectTransform::Of(coins->text->transform());
+    amount->SetAnchoredPosition({0.0f, 0.0f});
+    amount->SetSizeDelta({160.0f, 90.0f});
+    Engine::Button* add = UiParts::SpriteButton("Add Button", coins->gameObject(), {0.0f, 0.0f},
+                                                {90.0f, 90.0f}, "+", UiParts::kCalm);
+    RectTransform* addRect = RectTransform::Of(add->transform());
+    addRect->SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    addRect->SetAnchoredPosition({-55.0f, 0.0f});
+    coins->addButton = add;
+    return coins;
 }
 
 // A clear full-screen target made before the page's controls, so it lies under them and takes the drags
@@ -315,8 +334,59 @@ UIUpgradesPanel* UpgradesPanel(GameObject* page) {
     return panel;
 }
 
-// The no-ads offer: a dim back that closes it when pressed and a panel with its own close button. It starts
-// closed. The purchase button is not on it yet.
+// The confirmation over the no-ads panel: a question and the buy and cancel buttons, on a face that takes
+// the presses meant for what lies under it.
+void NoAdsConfirmation(IAPButton* buy, GameObject* panel) {
+    RectTransform* face = UiParts::Placed("Confirmation", panel, kCentre, {0.0f, -30.0f}, {760.0f, 460.0f});
+    face->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
+    Engine::Text* title = UiParts::Label(
+        UiParts::Placed("Title", face->gameObject(), kTop, {0.0f, -100.0f}, {660.0f, 110.0f}), "", 72);
+    title->color = UiParts::kInk;
+    Engine::Text* message = UiParts::Label(
+        UiParts::Placed("Message", face->gameObject(), kCentre, {0.0f, 10.0f}, {660.0f, 110.0f}),
+        "Your tokens switch forced ads off for good.", 40);
+    message->color = UiParts::kInk;
+    buy->confirmationPopup = face->gameObject();
+    buy->confirmationTitleText = title;
+    buy->confirmationMessageText = message;
+    buy->confirmButton = UiParts::SpriteButton("Confirm Button", face->gameObject(), {-165.0f, -140.0f},
+                                               {300.0f, 120.0f}, "BUY", UiParts::kAccent);
+    buy->cancelButton = UiParts::SpriteButton("Cancel Button", face->gameObject(), {165.0f, -140.0f},
+                                              {300.0f, 120.0f}, "CANCEL", UiParts::kCalm);
+}
+
+// The offer's purchase: a token-priced button with the token's icon and the price, the outcome under it
+// and a spinner beside it while the purchase runs. The popup points it at NoAds.
+IAPButton* RemoveAdsButton(GameObject* panel) {
+    Engine::Button* button =
+        UiParts::SpriteButton("Remove Ads Button", panel, {0.0f, -150.0f}, {460.0f, 140.0f},
+                              IAPButton::kNotAvailable, UiParts::kAccent);
+    // Off until the catalog prices it.
+    button->interactable = false;
+    auto* buy = button->gameObject()->AddComponent<IAPButton>();
+    buy->productKey = ProductKeyType::NoAds;
+    Engine::Text* price = button->gameObject()->GetComponentInChildren<Engine::Text>();
+    // The caption keeps clear of the icon on the left.
+    RectTransform::Of(price->transform())->SetOffsetMin({90.0f, 0.0f});
+    buy->priceText = price;
+    RectTransform* icon =
+        UiParts::Placed("Token Icon", button->gameObject(), {0.0f, 0.5f}, {80.0f, 0.0f}, {90.0f, 90.0f});
+    auto* iconImage = icon->gameObject()->AddComponent<Engine::Image>();
+    iconImage->sprite = "icon_token";
+    iconImage->raycastTarget = false;
+    RectTransform* spinner = UiParts::Placed("Spinner", panel, kCentre, {290.0f, -150.0f}, {80.0f, 80.0f});
+    auto* spinnerImage = spinner->gameObject()->AddComponent<Engine::Image>();
+    spinnerImage->sprite = "icon_loading";
+    spinnerImage->raycastTarget = false;
+    buy->loadingSpinner = spinner->gameObject();
+    buy->feedbackText =
+        UiParts::Label(UiParts::Placed("Feedback", panel, kCentre, {0.0f, -262.0f}, {760.0f, 60.0f}), "", 40);
+    NoAdsConfirmation(buy, panel);
+    return buy;
+}
+
+// The no-ads offer: a dim back that closes it when pressed and a panel with its own close button and the
+// token purchase. It starts closed.
 UINoAdsPopUp* NoAdsPopUp(GameObject* page) {
     RectTransform* popUpRect = UiParts::Rect("No Ads Pop Up", page);
     popUpRect->Stretch();
@@ -334,11 +404,12 @@ UINoAdsPopUp* NoAdsPopUp(GameObject* page) {
         UiParts::Placed("Title", panel->gameObject(), kTop, {0.0f, -150.0f}, {700.0f, 140.0f}), "NO ADS", 96);
     title->color = UiParts::kInk;
     Engine::Text* offer = UiParts::Label(
-        UiParts::Placed("Offer", panel->gameObject(), kCentre, {0.0f, -60.0f}, {700.0f, 200.0f}),
+        UiParts::Placed("Offer", panel->gameObject(), kCentre, {0.0f, 10.0f}, {700.0f, 120.0f}),
         "Play without forced ads.", 52);
     offer->color = UiParts::kInk;
     popUp->smallCloseButton =
         UiParts::IconButton("Close Button", panel->gameObject(), kTopRight, {-40.0f, -40.0f}, "icon_close");
+    popUp->removeAdsButton = RemoveAdsButton(panel->gameObject());
     popUpRect->gameObject()->SetActive(false);
     return popUp;
 }
@@ -353,7 +424,12 @@ void BuildMainMenu(GameObject* root) {
     UiParts::Label(UiParts::Placed("Title", page, kTop, {0.0f, -430.0f}, {960.0f, 160.0f}), "KESTRUN",
                    kTitleFontSize);
     LevelCaption(page, {0.0f, -580.0f});
-    menu->coinsLabel = CoinsPanel(page);
+    CurrencyUIPanelSimple* coins = CoinsPanelWithAddButton(page);
+    menu->coinsPanel = coins;
+    menu->coinsLabel = coins->gameObject();
+    // Beside the coins, clear of the settings button in the other corner.
+    menu->rewardPointsPanel =
+        CounterPanel(page, "Reward Points Panel", CurrencyType::RewardPoints, {-580.0f, -110.0f});
     menu->playButton =
         UiParts::SpriteButton("Play Button", page, {0.0f, -420.0f}, kWideButton, "PLAY", UiParts::kAccent);
     // The play button is the tap-to-play caption here: it pops in and pulses.
@@ -382,9 +458,9 @@ void BuildGame(GameObject* root, bool debugKeysHint) {
     GameObject* page = SafeArea(game);
     // Under the two counters of the top right corner, clear of both whatever the level's number.
     game->levelNumberText = LevelCaption(page, {0.0f, -370.0f});
-    game->coinsText = CoinsPanel(page)->GetComponentInChildren<CurrencyAmountText>();
+    game->coinsPanel = CoinsPanel(page);
     // The run's reward points (the chest's reward flies here).
-    CounterPanel(page, "Cash Panel", "icon_cash", CurrencyType::RewardPoints, -235.0f);
+    CounterPanel(page, "Cash Panel", CurrencyType::RewardPoints, {-220.0f, -235.0f});
     game->pauseButton = UiParts::IconButton("Pause Button", page, kTopLeft, {130.0f, -110.0f}, "icon_pause");
     if (!debugKeysHint) return;
     RectTransform* hint = UiParts::Placed("Keys", page, {0.5f, 0.0f}, {0.0f, 120.0f}, {1000.0f, 100.0f});
@@ -398,7 +474,8 @@ void BuildComplete(GameObject* root) {
     complete->levelCompleteLabel = Title(page, "LEVEL\nCOMPLETE", 450.0f);
     CompleteRewardRow(complete, page);
     // The reward is credited in reward points, so their counter is the one that rises.
-    GameObject* coins = CounterPanel(page, "Coins Panel", "icon_cash", CurrencyType::RewardPoints, -110.0f);
+    GameObject* coins =
+        CounterPanel(page, "Coins Panel", CurrencyType::RewardPoints, {-220.0f, -110.0f})->gameObject();
     RectTransform* coinsRect = RectTransform::Of(coins->transform());
     complete->coinsPanel = Engine::Ref<RectTransform>(coins, coinsRect);
     Engine::Button* bonus =

@@ -1,5 +1,6 @@
 // Runs the real program the way a player or a script would and reads what it prints.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
@@ -139,6 +140,49 @@ TEST(KestrunBinary, PlayLevelStartsThatLevelsRunFromTheMenu) {
     std::filesystem::remove_all(folder);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[GameController] Started level 3"), std::string::npos) << run.output;
+}
+
+// Two games on one data folder, as a player might start by mistake: the first holds the folder for its
+// whole run, the second is told the folder is in use and saves nothing, and the first saves as ever.
+TEST(KestrunBinary, ASecondGameOnOneDataFolderIsToldItIsInUseAndSavesNothing) {
+    char folder[] = "/tmp/kestrun-two-games-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    // Paced, so it runs until told to quit (a minute at most); the shell prints the game's process id.
+    const std::string command = "echo $$; exec env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                std::string(KESTRUN_BINARY_DIR) +
+                                "/bin/kestrun --frames 3600 --play-level 2 --data-dir " + folder + " 2>&1";
+    FILE* first = popen(command.c_str(), "r");
+    ASSERT_NE(first, nullptr);
+    std::array<char, 4096> line{};
+    std::string firstOutput;
+    pid_t firstPid = 0;
+    if (fgets(line.data(), static_cast<int>(line.size()), first) != nullptr)
+        firstPid = std::atoi(line.data());
+    bool playing = false;
+    while (!playing && fgets(line.data(), static_cast<int>(line.size()), first) != nullptr) {
+        firstOutput += line.data();
+        playing = firstOutput.find("[GameController] Started level 2") != std::string::npos;
+    }
+
+    const RunResult second =
+        RunKestrun("--headless --frames 300 --play-level 3 --data-dir " + std::string(folder));
+    if (firstPid > 0) kill(firstPid, SIGTERM);
+    while (fgets(line.data(), static_cast<int>(line.size()), first) != nullptr)
+        firstOutput += line.data();
+    const int firstStatus = pclose(first);
+    std::filesystem::remove_all(folder);
+
+    ASSERT_TRUE(playing) << firstOutput;
+    EXPECT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(
+        second.output.find("Progress cannot be saved: " + std::string(folder) + " is in use by another game"),
+        std::string::npos)
+        << second.output;
+    EXPECT_NE(second.output.find("Started level 3"), std::string::npos) << "it plays: " << second.output;
+    EXPECT_EQ(second.output.find("Game is saved!"), std::string::npos) << second.output;
+    EXPECT_TRUE(WIFEXITED(firstStatus) && WEXITSTATUS(firstStatus) == 0) << firstOutput;
+    EXPECT_EQ(firstOutput.find("in use by another game"), std::string::npos) << firstOutput;
+    EXPECT_NE(firstOutput.find("[Save Controller]: Game is saved!"), std::string::npos) << firstOutput;
 }
 
 TEST(KestrunBinary, OpensAWindowOnAVirtualDisplay) {

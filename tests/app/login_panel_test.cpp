@@ -293,8 +293,9 @@ TEST_F(LoginPanelStandInTest, AKeyTypedInLogsInAndTheLogoutForgetsTheAccount) {
     Tap(*Panel().logoutButton);
     EXPECT_EQ(Panel().logoutMessageText->text(), "Confirm Logout?");
     Tap(*Panel().confirmLogoutButton);
+    // A progress load that ended before the tap makes the logout wait for the last save's answer.
+    ASSERT_TRUE(PumpUntil([] { return Feedback() == "Logged out successfully"; })) << Feedback();
     EXPECT_TRUE(Panel().IsShown());
-    EXPECT_EQ(Feedback(), "Logged out successfully");
     EXPECT_FALSE(manager.IsLoggedIn());
     EXPECT_EQ(manager.AccountId(), "");
     EXPECT_EQ(manager.UserName(), "");

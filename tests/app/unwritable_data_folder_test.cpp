@@ -4,14 +4,17 @@
 // folder is made unwritable by a regular file standing where it, or its parent, should be.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/input/input.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -185,6 +188,41 @@ TEST_F(UnwritableDataFolderTest, AFolderLostAfterASaveIsToldOnceUntilASaveSuccee
     SaveController::MarkSaveRequired();
     LeaveAndComeBack();
     EXPECT_EQ(Notices(), 2u);
+}
+
+// Another game holds the data folder (the lock of this test's own open, as another process's would be):
+// this one says so, plays, and writes nothing there, even once the other has quit.
+TEST_F(UnwritableDataFolderTest, ASecondGameOnTheFolderPlaysWithoutSavingAndLeavesTheOthersFiles) {
+    const std::string theirs = ReadFile(fs::path(KESTRUN_FIXTURES_DIR) / "save" / "basic.save");
+    ASSERT_FALSE(theirs.empty());
+    WriteFile(Scratch() / "save", theirs);
+    auto otherGame = std::make_unique<Engine::DataFolderLock>(Scratch());
+    ASSERT_TRUE(otherGame->Claim().ok);
+
+    StartTheGame();
+    ASSERT_FALSE(HasFatalFailure());
+    StepSeconds(0.5);
+    EXPECT_EQ(ShownToast(), "Progress cannot be saved: " + Scratch().string() + " is in use by another game");
+    StepSeconds(3.0);
+    ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
+    PassTheLoginPanel();
+    ASSERT_FALSE(HasFatalFailure());
+    TapPlay();
+    EXPECT_TRUE(GameController::IsGameActive());
+    SaveController::MarkSaveRequired();  // progress changed, as a coin picked up changes it
+    LeaveAndComeBack();
+    otherGame.reset();
+    SaveController::MarkSaveRequired();
+    LeaveAndComeBack();
+
+    EXPECT_FALSE(log().Contains(Engine::LogLevel::Log, "[Save Controller]: Game is saved!"));
+    EXPECT_EQ(Notices(), 1u);
+    EXPECT_EQ(ReadFile(Scratch() / "save"), theirs);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Scratch()))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".lock", "save"})) << "nothing written beside it";
 }
 
 }  // namespace

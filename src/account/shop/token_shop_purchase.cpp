@@ -15,6 +15,7 @@
 #include "framework/currency/currency_controller.h"
 #include "gameplay/flow/game_events.h"
 #include "gameplay/progress/save_data_controller.h"
+#include "monetization/ads/ads_manager.h"
 
 namespace Virelo {
 namespace {
@@ -153,6 +154,9 @@ Engine::Routine TokenShopManager::PurchaseRoutine(ProductKeyType key, std::strin
                             record->RefreshCash());
     }
     Engine::Debug::Log("[TokenShopManager] Purchase successful!");
+    // Here and not in a button: every seller of the offer (the no-ads popup, the store's rows) passes
+    // through this point, and a player who paid for no ads must get it whichever one was pressed.
+    if (key == ProductKeyType::NoAds) AdsManager::DisableForcedAd();
     OnPurchaseSuccess().Raise(key);
 
     if (!serverCash) {

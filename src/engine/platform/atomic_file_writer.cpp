@@ -17,6 +17,8 @@
 namespace Engine {
 namespace {
 
+constexpr int kCreateAttempts = 16;
+
 std::string Describe(const std::filesystem::path& folder, const std::string& name) {
     return (folder / name).string();
 }
@@ -107,10 +109,15 @@ PlatformResult AtomicFileWriter::WriteAt(int folderFd, const std::filesystem::pa
         }
     }
 
-    const std::string temporary = TemporaryName(name);
     if (failAt_ == Stage::Create) return Failed("create a temporary file for", folderPath, name, 0);
-    const int fd =
-        openat(folderFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // A name already taken (a link or file planted there) is never opened: the next name is tried.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kCreateAttempts && fd < 0; ++attempt) {
+        temporary = TemporaryName(name);
+        fd = openat(folderFd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) return Failed("create a temporary file for", folderPath, name, errno);
 
     auto abandon = [&](const char* what, int error) {

@@ -13,6 +13,7 @@
 
 #include "engine/log/debug.h"
 #include "engine/platform/app_data_folder.h"
+#include "engine/platform/regular_file_reader.h"
 
 namespace Engine {
 
@@ -78,6 +79,11 @@ PlatformResult FileCredentialStore::OpenFolder(UniqueFd& folder) const {
 PlatformResult FileCredentialStore::Store(const std::string& key, const std::string& secret) {
     PlatformResult valid = CheckKey(key);
     if (!valid) return valid;
+    if (secret.size() > kMaxSecretBytes) {
+        return PlatformResult::Failure(
+            fmt::format("a secret of {} bytes is more than the {} a credential file may hold", secret.size(),
+                        kMaxSecretBytes));
+    }
     UniqueFd folder;
     PlatformResult opened = OpenFolder(folder);
     if (!opened) return opened;
@@ -91,38 +97,14 @@ std::optional<std::string> FileCredentialStore::Load(const std::string& key) {
         Debug::LogWarningf("[Credentials] {}", opened.reason);
         return std::nullopt;
     }
-    const std::string name = FileNameFor(key);
-    const UniqueFd file(openat(folder.Get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file.Valid()) {
-        const int error = errno;
-        if (error == ENOENT) return std::nullopt;
-        if (error == ELOOP) {
-            Debug::LogWarningf("[Credentials] refused {}: it is a symbolic link", PathFor(key).string());
-        } else {
-            Debug::LogWarningf("[Credentials] cannot read {}: {}", PathFor(key).string(),
-                               std::strerror(error));
-        }
+    const RegularFileReader::Result read =
+        RegularFileReader::Read(FileNameFor(key).c_str(), kMaxSecretBytes, folder.Get());
+    if (read.error == ENOENT) return std::nullopt;
+    if (read.error != 0) {
+        Debug::LogWarningf("[Credentials] refused {}: {}", PathFor(key).string(), read.reason);
         return std::nullopt;
     }
-    struct stat info {};
-    if (fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        Debug::LogWarningf("[Credentials] refused {}: it is not a regular file", PathFor(key).string());
-        return std::nullopt;
-    }
-    std::string secret;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            Debug::LogWarningf("[Credentials] cannot read {}: {}", PathFor(key).string(),
-                               std::strerror(errno));
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        secret.append(buffer, static_cast<size_t>(got));
-    }
-    return secret;
+    return read.bytes;
 }
 
 PlatformResult FileCredentialStore::Delete(const std::string& key) {

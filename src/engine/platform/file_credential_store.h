@@ -1,7 +1,8 @@
 // Fallback secret store for machines without a keyring: one file per key in a folder only the owner can
 // enter (0700), each file owner-only (0600) and replaced atomically. The file name is the hex encoding of
 // the key, so no key can name a path outside the folder. Symbolic links are refused everywhere: the folder
-// and the files are opened with O_NOFOLLOW, so a planted link is neither followed nor replaced. Keys are
+// and the files are opened with O_NOFOLLOW, so a planted link is neither followed nor replaced; a file that
+// is not regular (a FIFO) is refused without waiting on it. Keys are
 // limited to kMaxKeyBytes so the encoded name (plus the writer's temporary suffix) fits NAME_MAX.
 #pragma once
 
@@ -18,6 +19,8 @@ namespace Engine {
 class FileCredentialStore final : public ICredentialStore {
 public:
     static constexpr size_t kMaxKeyBytes = 100;
+    // Tokens are a few hundred bytes; a larger file is not one of ours and is not read.
+    static constexpr size_t kMaxSecretBytes = size_t{64} << 10;
 
     explicit FileCredentialStore(std::filesystem::path folder);
 

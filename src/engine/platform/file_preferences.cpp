@@ -1,9 +1,7 @@
-// Lazy load: the first Get/Set/Has/Delete/Save reads the file once. Reading uses O_NOFOLLOW because the
-// data folder belongs to the game; a symlink there is unexpected and the writer would refuse it anyway.
+// Lazy load: the first Get/Set/Has/Delete/Save reads the file once. Reading follows no symbolic link
+// because the data folder belongs to the game; a symlink there is unexpected and the writer would refuse
+// it anyway.
 #include "engine/platform/file_preferences.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -14,36 +12,10 @@
 #include "engine/log/debug.h"
 #include "engine/platform/app_data_folder.h"
 #include "engine/platform/preferences_json.h"
+#include "engine/platform/regular_file_reader.h"
 
 namespace Engine {
 namespace {
-
-struct ReadResult {
-    int error = 0;  // errno of the failing call, 0 on success
-    std::string bytes;
-};
-
-ReadResult ReadWholeFile(const std::filesystem::path& path) {
-    ReadResult result;
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        result.error = errno;
-        return result;
-    }
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            result.error = errno;
-            break;
-        }
-        if (got == 0) break;
-        result.bytes.append(buffer, static_cast<size_t>(got));
-    }
-    close(fd);
-    return result;
-}
 
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
     std::filesystem::path candidate = file.string() + ".damaged";
@@ -58,8 +30,13 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
-FilePreferences::FilePreferences(std::filesystem::path folder, AtomicFileWriter writer)
-    : folder_(std::move(folder)), writer_(writer) {}
+FilePreferences::FilePreferences(std::filesystem::path folder, AtomicFileWriter writer,
+                                 std::shared_ptr<DataFolderLock> lock)
+    : folder_(std::move(folder)), writer_(writer), lock_(std::move(lock)) {}
+
+PlatformResult FilePreferences::ClaimFolder() const {
+    return lock_ == nullptr ? PlatformResult::Success() : lock_->Claim();
+}
 
 void FilePreferences::BeforeAccess() {
     if (loaded_) return;
@@ -70,11 +47,17 @@ void FilePreferences::BeforeAccess() {
 void FilePreferences::Load() {
     AtomicFileWriter::RemoveStaleTemporaries(folder_, kFileName);
     const std::filesystem::path file = FilePath();
-    ReadResult read = ReadWholeFile(file);
+    RegularFileReader::Result read = RegularFileReader::Read(file.c_str(), kMaxFileSize);
     if (read.error == ENOENT) return;
+    // What cannot be the game's preferences (a FIFO, a folder, a file far too large) is moved aside like
+    // a damaged one; only a file that may be intact but cannot be read blocks saving.
+    if (read.error == EINVAL || read.error == EFBIG) {
+        SetAside(read.reason);
+        return;
+    }
     if (read.error != 0) {
-        saveBlocked_ = fmt::format("{} could not be read ({}), so it is not overwritten", file.string(),
-                                   std::strerror(read.error));
+        saveBlocked_ =
+            fmt::format("{} could not be read ({}), so it is not overwritten", file.string(), read.reason);
         Debug::LogWarningf("[Preferences] {}; starting with empty preferences", saveBlocked_);
         return;
     }
@@ -88,6 +71,13 @@ void FilePreferences::Load() {
 
 void FilePreferences::SetAside(const std::string& why) {
     const std::filesystem::path file = FilePath();
+    if (PlatformResult claimed = ClaimFolder(); !claimed) {
+        saveBlocked_ = claimed.reason;
+        Debug::LogWarningf(
+            "[Preferences] {} is damaged ({}) and left as it is: {}; starting with empty preferences",
+            file.string(), why, claimed.reason);
+        return;
+    }
     const std::filesystem::path aside = FreeAsideName(file);
     if (std::rename(file.c_str(), aside.c_str()) != 0) {
         saveBlocked_ =
@@ -104,9 +94,15 @@ void FilePreferences::SetAside(const std::string& why) {
 PlatformResult FilePreferences::Save() {
     BeforeAccess();
     if (!saveBlocked_.empty()) return PlatformResult::Failure(saveBlocked_);
+    if (PlatformResult claimed = ClaimFolder(); !claimed) return claimed;
     PlatformResult folder = AppDataFolder::Ensure(folder_);
     if (!folder) return folder;
-    PlatformResult written = writer_.Write(folder_, kFileName, PreferencesJson::Encode(values_), 0600);
+    const std::string bytes = PreferencesJson::Encode(values_);
+    if (bytes.size() > kMaxFileSize) {
+        return PlatformResult::Failure(fmt::format("{} would be {} bytes, more than the {} it may hold",
+                                                   FilePath().string(), bytes.size(), kMaxFileSize));
+    }
+    PlatformResult written = writer_.Write(folder_, kFileName, bytes, 0600);
     if (written) MarkSaved();
     if (!written.warning.empty()) Debug::LogWarningf("[Preferences] {}", written.warning);
     return written;

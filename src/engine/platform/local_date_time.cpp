@@ -31,7 +31,14 @@ std::chrono::sys_days LocalDateTime::LocalDay() const {
 }
 
 double LocalDateTime::SecondsSince(const LocalDateTime& earlier) const {
-    return std::chrono::duration<double>(instant - earlier.instant).count();
+    using Seconds = std::chrono::duration<double>;
+    int64_t ticks = 0;
+    if (!__builtin_sub_overflow(instant.time_since_epoch().count(),
+                                earlier.instant.time_since_epoch().count(), &ticks)) {
+        return Seconds(std::chrono::system_clock::duration(ticks)).count();
+    }
+    // Further apart than the clock's ticks can count (about 292 years): whole seconds are precise enough.
+    return Seconds(instant.time_since_epoch()).count() - Seconds(earlier.instant.time_since_epoch()).count();
 }
 
 int64_t LocalDateTime::CalendarDaysSince(const LocalDateTime& earlier) const {

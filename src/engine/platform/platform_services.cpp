@@ -11,6 +11,7 @@
 #include "engine/log/debug.h"
 #include "engine/platform/app_data_folder.h"
 #include "engine/platform/curl_http_client.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/desktop_app_info.h"
 #include "engine/platform/desktop_credential_store.h"
 #include "engine/platform/desktop_link_opener.h"
@@ -78,6 +79,7 @@ void PlatformServices::Clear() {
     http_.reset();
     fakes_ = {};
     dataFolder_.clear();
+    dataFolderLock_.reset();
     fakeFolder_.reset();
     installed_ = false;
 }
@@ -109,6 +111,7 @@ FakePlatform& PlatformServices::InstallFakes() {
     services.random_ = std::move(random);
     services.http_ = std::move(http);
     services.dataFolder_ = folder->Path();
+    services.dataFolderLock_ = std::make_shared<DataFolderLock>(folder->Path());
     services.fakeFolder_ = std::move(folder);
     services.fakes_ = fakes;
     services.installed_ = true;
@@ -124,8 +127,9 @@ void PlatformServices::InstallDesktop(const DesktopPlatformOptions& options) {
     const uint32_t seed = options.seed ? *options.seed : SeedFromClock();
     random->Seed(seed);
 
+    auto lock = std::make_shared<DataFolderLock>(folder);
     services.Clear();
-    services.preferences_ = std::make_unique<FilePreferences>(folder);
+    services.preferences_ = std::make_unique<FilePreferences>(folder, AtomicFileWriter(), lock);
     services.credentials_ = std::make_unique<DesktopCredentialStore>(folder / "credentials");
     services.links_ = std::make_unique<DesktopLinkOpener>(options.linkOpenerCommand);
     services.appInfo_ = std::make_unique<DesktopAppInfo>(options.appVersion, options.launchLink);
@@ -136,6 +140,7 @@ void PlatformServices::InstallDesktop(const DesktopPlatformOptions& options) {
     services.http_ = std::make_unique<CurlHttpClient>();
     services.http_->SetCaFile(options.httpCaFile);
     services.dataFolder_ = folder;
+    services.dataFolderLock_ = std::move(lock);
     services.installed_ = true;
     Debug::Logf("[Platform] data folder {}; random seed {} (repeat a run with --seed {})", folder.string(),
                 seed, seed);
@@ -185,6 +190,9 @@ PlatformResult PlatformServices::EnsureDataFolder() {
 PlatformResult PlatformServices::CheckDataFolderWritable() {
     return AppDataFolder::CheckWritable(Installed().dataFolder_);
 }
+PlatformResult PlatformServices::ClaimDataFolder() {
+    return Installed().dataFolderLock_->Claim();
+}
 void PlatformServices::SetFakeDataFolder(const std::filesystem::path& folder) {
     PlatformServices& services = Installed();
     if (services.fakeFolder_ == nullptr) {
@@ -192,6 +200,7 @@ void PlatformServices::SetFakeDataFolder(const std::filesystem::path& folder) {
         return;
     }
     services.dataFolder_ = folder;
+    services.dataFolderLock_ = std::make_shared<DataFolderLock>(folder);
     services.fakes_.dataFolder = folder;
 }
 void PlatformServices::UseRealHttpInFakes(const std::filesystem::path& caFile) {

@@ -25,6 +25,7 @@
 
 namespace Engine {
 
+class DataFolderLock;
 class TemporaryFolder;
 
 class PlatformServices {
@@ -55,6 +56,9 @@ public:
     static PlatformResult EnsureDataFolder();
     // EnsureDataFolder(), then whether a file can be made in it.
     static PlatformResult CheckDataFolderWritable();
+    // Claims the data folder for this game (see DataFolderLock): fails, for the rest of the run, when another
+    // game holds it; its file writers call it before they write.
+    static PlatformResult ClaimDataFolder();
     // Test seam: the installed fakes use `folder` as their data folder from now on (a folder that cannot be
     // written, say). Refused, with an error, while the desktop services are installed.
     static void SetFakeDataFolder(const std::filesystem::path& folder);
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<IHttpClient> http_;
     int httpPoll_ = 0;
     std::filesystem::path dataFolder_;
+    std::shared_ptr<DataFolderLock> dataFolderLock_;
     std::unique_ptr<TemporaryFolder> fakeFolder_;
     FakePlatform fakes_;
 };

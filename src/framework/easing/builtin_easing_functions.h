@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 #include "framework/easing/ease.h"
 
@@ -249,74 +250,81 @@ public:
     }
 };
 
+// Calls visit(std::type_identity<Formula>{}) with the formula class of a built-in type (linear for a number
+// outside the enum): code that steps many values of one type can then run with the formula inlined.
+template <typename Visit>
+[[gnu::always_inline]] inline decltype(auto) WithBuiltinFormula(Ease::Type type, Visit&& visit) {
+    switch (type) {
+        case Ease::Type::Linear:
+            return visit(std::type_identity<Ease::LinearEasingFunction>{});
+        case Ease::Type::QuadIn:
+            return visit(std::type_identity<Ease::QuadInEasingFunction>{});
+        case Ease::Type::QuadOut:
+            return visit(std::type_identity<Ease::QuadOutEasingFunction>{});
+        case Ease::Type::QuadOutIn:
+            return visit(std::type_identity<Ease::QuadOutInEasingFunction>{});
+        case Ease::Type::CubicIn:
+            return visit(std::type_identity<Ease::CubicInEasingFunction>{});
+        case Ease::Type::CubicOut:
+            return visit(std::type_identity<Ease::CubicOutEasingFunction>{});
+        case Ease::Type::CubicInOut:
+            return visit(std::type_identity<Ease::CubicInOutEasingFunction>{});
+        case Ease::Type::QuartIn:
+            return visit(std::type_identity<Ease::QuartInEasingFunction>{});
+        case Ease::Type::QuartOut:
+            return visit(std::type_identity<Ease::QuartOutEasingFunction>{});
+        case Ease::Type::QuartInOut:
+            return visit(std::type_identity<Ease::QuartInOutEasingFunction>{});
+        case Ease::Type::QuintIn:
+            return visit(std::type_identity<Ease::QuintInEasingFunction>{});
+        case Ease::Type::QuintOut:
+            return visit(std::type_identity<Ease::QuintOutEasingFunction>{});
+        case Ease::Type::QuintInOut:
+            return visit(std::type_identity<Ease::QuintInOutEasingFunction>{});
+        case Ease::Type::SineIn:
+            return visit(std::type_identity<Ease::SineInEasingFunction>{});
+        case Ease::Type::SineOut:
+            return visit(std::type_identity<Ease::SineOutEasingFunction>{});
+        case Ease::Type::SineInOut:
+            return visit(std::type_identity<Ease::SineInOutEasingFunction>{});
+        case Ease::Type::CircIn:
+            return visit(std::type_identity<Ease::CircInEasingFunction>{});
+        case Ease::Type::CircOut:
+            return visit(std::type_identity<Ease::CircOutEasingFunction>{});
+        case Ease::Type::CircInOut:
+            return visit(std::type_identity<Ease::CircInOutEasingFunction>{});
+        case Ease::Type::ExpoIn:
+            return visit(std::type_identity<Ease::ExpoInEasingFunction>{});
+        case Ease::Type::ExpoOut:
+            return visit(std::type_identity<Ease::ExpoOutEasingFunction>{});
+        case Ease::Type::ExpoInOut:
+            return visit(std::type_identity<Ease::ExpoInOutEasingFunction>{});
+        case Ease::Type::ElasticIn:
+            return visit(std::type_identity<Ease::ElasticInEasingFunction>{});
+        case Ease::Type::ElasticOut:
+            return visit(std::type_identity<Ease::ElasticOutEasingFunction>{});
+        case Ease::Type::ElastinInOut:
+            return visit(std::type_identity<Ease::ElastinInOutEasingFunction>{});
+        case Ease::Type::BackIn:
+            return visit(std::type_identity<Ease::BackInEasingFunction>{});
+        case Ease::Type::BackOut:
+            return visit(std::type_identity<Ease::BackOutEasingFunction>{});
+        case Ease::Type::BackInOut:
+            return visit(std::type_identity<Ease::BackInOutEasingFunction>{});
+        case Ease::Type::BounceIn:
+            return visit(std::type_identity<Ease::BounceInEasingFunction>{});
+        case Ease::Type::BounceOut:
+            return visit(std::type_identity<Ease::BounceOutEasingFunction>{});
+        case Ease::Type::BounceInOut:
+            return visit(std::type_identity<Ease::BounceInOutEasingFunction>{});
+    }
+    return visit(std::type_identity<Ease::LinearEasingFunction>{});
+}
+
 // The formula of a built-in type with the formula inlined: for the tween runner, whose cases call their
 // easing on every step (a switch the branch predictor learns beats an indirect call per case).
 [[gnu::always_inline]] inline float InterpolateBuiltin(float t, Ease::Type type) {
-    switch (type) {
-        case Ease::Type::Linear:
-            return Ease::LinearEasingFunction::Evaluate(t);
-        case Ease::Type::QuadIn:
-            return Ease::QuadInEasingFunction::Evaluate(t);
-        case Ease::Type::QuadOut:
-            return Ease::QuadOutEasingFunction::Evaluate(t);
-        case Ease::Type::QuadOutIn:
-            return Ease::QuadOutInEasingFunction::Evaluate(t);
-        case Ease::Type::CubicIn:
-            return Ease::CubicInEasingFunction::Evaluate(t);
-        case Ease::Type::CubicOut:
-            return Ease::CubicOutEasingFunction::Evaluate(t);
-        case Ease::Type::CubicInOut:
-            return Ease::CubicInOutEasingFunction::Evaluate(t);
-        case Ease::Type::QuartIn:
-            return Ease::QuartInEasingFunction::Evaluate(t);
-        case Ease::Type::QuartOut:
-            return Ease::QuartOutEasingFunction::Evaluate(t);
-        case Ease::Type::QuartInOut:
-            return Ease::QuartInOutEasingFunction::Evaluate(t);
-        case Ease::Type::QuintIn:
-            return Ease::QuintInEasingFunction::Evaluate(t);
-        case Ease::Type::QuintOut:
-            return Ease::QuintOutEasingFunction::Evaluate(t);
-        case Ease::Type::QuintInOut:
-            return Ease::QuintInOutEasingFunction::Evaluate(t);
-        case Ease::Type::SineIn:
-            return Ease::SineInEasingFunction::Evaluate(t);
-        case Ease::Type::SineOut:
-            return Ease::SineOutEasingFunction::Evaluate(t);
-        case Ease::Type::SineInOut:
-            return Ease::SineInOutEasingFunction::Evaluate(t);
-        case Ease::Type::CircIn:
-            return Ease::CircInEasingFunction::Evaluate(t);
-        case Ease::Type::CircOut:
-            return Ease::CircOutEasingFunction::Evaluate(t);
-        case Ease::Type::CircInOut:
-            return Ease::CircInOutEasingFunction::Evaluate(t);
-        case Ease::Type::ExpoIn:
-            return Ease::ExpoInEasingFunction::Evaluate(t);
-        case Ease::Type::ExpoOut:
-            return Ease::ExpoOutEasingFunction::Evaluate(t);
-        case Ease::Type::ExpoInOut:
-            return Ease::ExpoInOutEasingFunction::Evaluate(t);
-        case Ease::Type::ElasticIn:
-            return Ease::ElasticInEasingFunction::Evaluate(t);
-        case Ease::Type::ElasticOut:
-            return Ease::ElasticOutEasingFunction::Evaluate(t);
-        case Ease::Type::ElastinInOut:
-            return Ease::ElastinInOutEasingFunction::Evaluate(t);
-        case Ease::Type::BackIn:
-            return Ease::BackInEasingFunction::Evaluate(t);
-        case Ease::Type::BackOut:
-            return Ease::BackOutEasingFunction::Evaluate(t);
-        case Ease::Type::BackInOut:
-            return Ease::BackInOutEasingFunction::Evaluate(t);
-        case Ease::Type::BounceIn:
-            return Ease::BounceInEasingFunction::Evaluate(t);
-        case Ease::Type::BounceOut:
-            return Ease::BounceOutEasingFunction::Evaluate(t);
-        case Ease::Type::BounceInOut:
-            return Ease::BounceInOutEasingFunction::Evaluate(t);
-    }
-    return t;
+    return WithBuiltinFormula(type, [t](auto formula) { return decltype(formula)::type::Evaluate(t); });
 }
 
 }  // namespace Virelo

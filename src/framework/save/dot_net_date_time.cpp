@@ -1,5 +1,9 @@
 // The time zone is the C library's (TZ, else /etc/localtime): mktime turns a wall-clock time into an
 // instant, localtime_r an instant into its UTC offset. Both run on the main thread only.
+//
+// The ticks span years 1 to about 14600, while the clock's time point (nanoseconds in 64 bits) holds only
+// 1678 to 2262: instants outside that are clamped to its ends, so a fresh save's 0 reads as "long ago"
+// and the far future as "far ahead", never as a wrapped-around date.
 #include "framework/save/dot_net_date_time.h"
 
 #include <chrono>
@@ -14,6 +18,27 @@ std::chrono::seconds OffsetAt(std::time_t instant) {
     std::tm local{};
     if (localtime_r(&instant, &local) == nullptr) return std::chrono::seconds(0);
     return std::chrono::seconds(local.tm_gmtoff);
+}
+
+// The whole seconds the clock's time point holds, a day in from its ends so that adding a fraction or a
+// UTC offset (Local(), LocalDay()) cannot overflow either.
+constexpr std::time_t kClampMargin = 24 * 60 * 60;
+constexpr std::time_t kEarliestSecond =
+    std::chrono::ceil<std::chrono::seconds>(std::chrono::system_clock::time_point::min())
+        .time_since_epoch()
+        .count() +
+    kClampMargin;
+constexpr std::time_t kLatestSecond =
+    std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::time_point::max())
+        .time_since_epoch()
+        .count() -
+    kClampMargin;
+
+std::chrono::system_clock::time_point ClampedInstant(std::time_t second,
+                                                     std::chrono::system_clock::duration fraction) {
+    if (second < kEarliestSecond) return std::chrono::system_clock::from_time_t(kEarliestSecond);
+    if (second > kLatestSecond) return std::chrono::system_clock::from_time_t(kLatestSecond);
+    return std::chrono::system_clock::from_time_t(second) + fraction;
 }
 
 }  // namespace
@@ -41,7 +66,7 @@ Engine::LocalDateTime DotNetDateTime::ToLocal() const {
     Engine::LocalDateTime moment;
     if (kind() == Kind::Utc) {
         const auto instant = static_cast<std::time_t>(wholeSeconds.count());
-        moment.instant = system_clock::from_time_t(instant) + fraction;
+        moment.instant = ClampedInstant(instant, fraction);
         moment.utcOffset = OffsetAt(instant);
         return moment;
     }
@@ -52,7 +77,7 @@ Engine::LocalDateTime DotNetDateTime::ToLocal() const {
     fields.tm_isdst = -1;
     std::time_t instant = std::mktime(&fields);
     if (instant == static_cast<std::time_t>(-1)) instant = wall;  // outside what the zone rules cover
-    moment.instant = system_clock::from_time_t(instant) + fraction;
+    moment.instant = ClampedInstant(instant, fraction);
     moment.utcOffset = seconds(wall - instant);
     return moment;
 }

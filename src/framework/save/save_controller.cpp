@@ -97,6 +97,12 @@ void SaveController::Init(float autoSaveDelay, bool cleanSaveStart, float time) 
         NoticeCannotSave(fmt::format("{} is not writable", Serializer::DataFolder().string()),
                          writable.reason);
     }
+    // A second game on the folder plays on without saving, so neither overwrites the other's progress.
+    if (Engine::PlatformResult claimed = Engine::PlatformServices::ClaimDataFolder(); !claimed) {
+        NoticeCannotSave(claimed.reason, {});
+    } else if (!claimed.warning.empty()) {
+        Engine::Debug::LogWarningf("[Save Controller]: {}", claimed.warning);
+    }
 
     if (time == -1.0f) time = Engine::Time::CurrentTime();
     if (cleanSaveStart) {
@@ -161,6 +167,10 @@ std::unique_ptr<GlobalSave> SaveController::LoadSaveCopy() {
 void SaveController::WriteRecord(const GlobalSave& save, const std::string& fileName, bool useThread,
                                  bool isGameSave) {
     State& state = Current();
+    if (Engine::PlatformResult claimed = Engine::PlatformServices::ClaimDataFolder(); !claimed) {
+        OnWriteFinished(claimed, isGameSave);
+        return;
+    }
     std::string bytes = SaveFileCodec::Encode(save);
     if (Engine::PlatformResult folder = Engine::PlatformServices::EnsureDataFolder(); !folder) {
         OnWriteFinished(folder, isGameSave);

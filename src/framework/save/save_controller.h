@@ -8,9 +8,10 @@
 // place, and a failed write is logged and asks for the next save again. Main thread only.
 //
 // The player is told when progress cannot be saved: a system message "Progress cannot be saved: <reason>"
-// (also logged as a warning) when the data folder cannot be written at start-up, and at a failed save of
-// the game after one that succeeded; never twice without a successful save between, so a folder that
-// stays unwritable does not raise a toast at every save.
+// (also logged as a warning) when the data folder cannot be written at start-up or another game holds it
+// ("<folder> is in use by another game": nothing is then written for the rest of the run), and at a
+// failed save of the game after one that succeeded; never twice without a successful save between, so a
+// folder that stays unwritable does not raise a toast at every save.
 #pragma once
 
 #include <chrono>

@@ -18,7 +18,7 @@
 #include "engine/log/check.h"
 #include "engine/log/debug.h"
 #include "engine/platform/platform_services.h"
-#include "engine/platform/unique_fd.h"
+#include "engine/platform/regular_file_reader.h"
 #include "framework/save/save_file_codec.h"
 
 namespace Virelo {
@@ -70,49 +70,6 @@ const Engine::StartupHookRegistration kClearAtStartup(Engine::StartupStage::Earl
                                                           ClearProtected();
                                                       });
 
-struct FileRead {
-    int error = 0;  // errno of the failing call; 0 on success
-    std::string bytes;
-    std::string reason;  // set when the file cannot be used though it exists
-};
-
-FileRead ReadWholeFile(const std::filesystem::path& path) {
-    FileRead read;
-    // The data folder is the game's own: a symbolic link in it is unexpected and is not followed.
-    Engine::UniqueFd fd(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd.Valid()) {
-        read.error = errno;
-        read.reason = std::strerror(errno);
-        return read;
-    }
-    struct stat info {};
-    if (fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        read.error = EINVAL;
-        read.reason = "not a regular file";
-        return read;
-    }
-    if (static_cast<size_t>(info.st_size) > Serializer::kMaxFileSize) {
-        read.error = EFBIG;
-        read.reason = fmt::format("{} bytes is larger than a save can be", info.st_size);
-        return read;
-    }
-    read.bytes.resize(static_cast<size_t>(info.st_size));
-    size_t done = 0;
-    while (done < read.bytes.size()) {
-        const ssize_t got = ::read(fd.Get(), read.bytes.data() + done, read.bytes.size() - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            read.error = errno;
-            read.reason = std::strerror(errno);
-            return read;
-        }
-        if (got == 0) break;
-        done += static_cast<size_t>(got);
-    }
-    read.bytes.resize(done);
-    return read;
-}
-
 // Renames without ever replacing an existing file; falls back to a checked rename where the file system
 // cannot refuse to replace.
 bool RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to, int& error) {
@@ -161,7 +118,9 @@ bool Serializer::DeleteFile(const std::filesystem::path& folder, const std::stri
 
 std::unique_ptr<GlobalSave> Serializer::Load(const std::string& name, bool logIfMissing) {
     const std::filesystem::path path = DataFolder() / name;
-    FileRead read = ReadWholeFile(path);
+    // The data folder is the game's own: a symbolic link in it is unexpected and is not followed.
+    const Engine::RegularFileReader::Result read =
+        Engine::RegularFileReader::Read(path.c_str(), kMaxFileSize);
     if (read.error == ENOENT) {
         if (logIfMissing) Engine::Debug::LogWarningf("File at path : \"{}\" does not exist.", path.string());
         return std::make_unique<GlobalSave>();

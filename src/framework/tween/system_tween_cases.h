@@ -59,9 +59,12 @@ public:
         void ClearValues() override { callback = nullptr; }
     };
 
+    // The common case: the bucket steps runs of these in a flat loop (TweensHolder), which must do what
+    // Invoke and ApplyEndValue do here.
     class Float : public PooledTweenCase<Float, TweenCase> {
     public:
         using TweenFloatCallback = std::function<void(float value)>;
+        Float() { flatFloat_ = true; }
         float from = 0.0f;
         float to = 0.0f;
         TweenFloatCallback callback;

@@ -132,7 +132,8 @@ protected:
     }
     // Validity first (a gone target drops the case even while paused or delayed), then pause, the frozen
     // scaled time (the time scale is read live: a callback may change it), the delay (what passes it is
-    // dropped: the animation starts next step), then the state step and the value for it.
+    // dropped: the animation starts next step), then the state step and the value for it. The buckets'
+    // flat loop for float cases does the same for the ordinary steps: a change here goes there too.
     template <typename Kind>
     TweenStepOutcome StepAs(Kind& self, float deltaTime, float unscaledDeltaTime,
                             const Engine::TimeState& time) {
@@ -162,6 +163,11 @@ protected:
                 }
             }
         }
+        return OutcomeAfterStep();
+    }
+    // What the pass does with the case once its step has run: a failed case is dropped, a completed one
+    // (not killed meanwhile) completes, any other stays.
+    TweenStepOutcome OutcomeAfterStep() const {
         constexpr uint64_t kEndMask =
             Bits({.completed = true, .killed = true, .failed = true, .builtinEasing = false});
         if ((FlagBits() & kEndMask) == 0) return TweenStepOutcome::Keep;
@@ -171,6 +177,8 @@ protected:
     }
     // Drops what the kind holds (callbacks, targets) before the case is reused.
     virtual void ClearValues() = 0;
+    // Set once by the plain float kind: a pass steps its running cases in the bucket's flat loop.
+    bool flatFloat_ = false;
     // Back to the kind's free list.
     virtual void Recycle() = 0;
 

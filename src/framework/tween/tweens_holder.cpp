@@ -1,10 +1,14 @@
 #include "framework/tween/tweens_holder.h"
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 
 #include "engine/core/time_state.h"
 #include "engine/core/world.h"
 #include "engine/log/debug.h"
+#include "framework/easing/builtin_easing_functions.h"
+#include "framework/tween/system_tween_cases.h"
 #include "framework/tween/tween_case.h"
 
 namespace Virelo {
@@ -17,6 +21,7 @@ TweensHolder::TweensHolder(UpdateMethod method, int capacity)
 TweensHolder::~TweensHolder() = default;
 
 void TweensHolder::Add(TweenCase* tweenCase) {
+    ++changes_;
     if (count_ >= static_cast<int>(slots_.size())) {
         slots_.resize(slots_.size() + kGrowth, nullptr);
         Engine::Debug::LogWarningf(
@@ -43,16 +48,103 @@ void TweensHolder::Update(float deltaTime, float unscaledDeltaTime) {
     const Engine::TimeState& time = Engine::World::Current().time();  // read live: a callback may change it
     ++passCount_;
     inPass_ = true;
-    for (int i = 0; i < count_; ++i) {
+    bool flat = true;
+    for (int i = 0; i < count_;) {
         TweenCase* tweenCase = slots_[static_cast<size_t>(i)];
-        if (tweenCase == nullptr) continue;
+        if (tweenCase == nullptr) {
+            ++i;
+            continue;
+        }
+        if (flat && tweenCase->flatFloat_) {
+            const int next = StepFloatRun(i, deltaTime, unscaledDeltaTime, time, flat);
+            if (next > i) {
+                i = next;
+                continue;
+            }
+        }
         const TweenStepOutcome outcome = tweenCase->Step(deltaTime, unscaledDeltaTime, time);
-        if (outcome == TweenStepOutcome::Keep) continue;
-        if (outcome == TweenStepOutcome::Complete) tweenCase->RunCompletion();
-        Drop(*tweenCase);
+        if (outcome != TweenStepOutcome::Keep) Finish(*tweenCase, outcome);
+        ++i;
     }
     inPass_ = false;
     ProcessRemovals();
+}
+
+int TweensHolder::StepFloatRun(int first, float deltaTime, float unscaledDeltaTime,
+                               const Engine::TimeState& time, bool& flat) {
+    return WithBuiltinFormula(slots_[static_cast<size_t>(first)]->easingType_, [&](auto formula) {
+        return StepFloatRun<typename decltype(formula)::type>(first, deltaTime, unscaledDeltaTime, time,
+                                                              flat);
+    });
+}
+
+// The float case's step (TweenCase::StepAs with Float::Invoke) for the ordinary steps only: it stops,
+// before touching the case, at anything else, which the case's own Step then takes.
+template <typename Formula>
+int TweensHolder::StepFloatRun(int first, float deltaTime, float unscaledDeltaTime,
+                               const Engine::TimeState& time, bool& flat) {
+    constexpr uint64_t kMask = TweenCase::Bits({.active = true,
+                                                .paused = true,
+                                                .completed = true,
+                                                .killed = true,
+                                                .failed = true,
+                                                .builtinEasing = true});
+    constexpr uint64_t kRunning = TweenCase::Bits({.active = true, .builtinEasing = true});
+    const uint64_t changes = changes_;
+    TweenCase* const* const slots = slots_.data();
+    const int end = count_;
+    const Ease::Type easing = slots[first]->easingType_;
+    int i = first;
+    for (; i < end; ++i) {
+        TweenCase* tweenCase = slots[i];
+        if (tweenCase == nullptr || !tweenCase->flatFloat_ || tweenCase->easingType_ != easing) [[unlikely]]
+            break;
+        auto& floatCase = static_cast<SystemTweenCases::Float&>(*tweenCase);
+        if ((floatCase.FlagBits() & kMask) != kRunning) [[unlikely]]
+            break;
+        if (!floatCase.IsValid()) [[unlikely]]
+            break;  // its owner is gone: dropped the general way
+        float delta = unscaledDeltaTime;
+        if (!floatCase.flags_.unscaled) {
+            if (time.timeScale == 0.0) [[unlikely]]
+                break;
+            delta = deltaTime;
+        }
+        if (floatCase.delay_ > floatCase.elapsedDelay_) [[unlikely]] {
+            floatCase.elapsedDelay_ += delta;
+            continue;
+        }
+        if (!(floatCase.duration_ > 0.0f)) [[unlikely]]
+            break;  // completes at once
+        const float stepped = floatCase.state_ + std::min(delta / floatCase.duration_, 1.0f);
+        if (stepped >= 1.0f) [[unlikely]]
+            break;  // the completing step
+        if (floatCase.extras_ != nullptr && !floatCase.extras_->timedCallbacks.empty()) [[unlikely]]
+            break;
+        floatCase.state_ = stepped;
+        const float eased = Formula::Evaluate(stepped);
+        if (std::isfinite(eased) && floatCase.callback) {
+            try {
+                floatCase.callback(floatCase.from + (floatCase.to - floatCase.from) * eased);
+            } catch (...) {
+                floatCase.Failed("step", std::current_exception());
+            }
+        }
+        // The callback may have completed, killed or failed its own case, or changed the bucket.
+        const TweenStepOutcome outcome = floatCase.OutcomeAfterStep();
+        if (outcome != TweenStepOutcome::Keep) [[unlikely]]
+            Finish(floatCase, outcome);
+        if (changes_ != changes) [[unlikely]] {
+            flat = false;
+            return i + 1;
+        }
+    }
+    return i;
+}
+
+void TweensHolder::Finish(TweenCase& tweenCase, TweenStepOutcome outcome) {
+    if (outcome == TweenStepOutcome::Complete) tweenCase.RunCompletion();
+    Drop(tweenCase);
 }
 
 void TweensHolder::Drop(TweenCase& tweenCase) {
@@ -63,6 +155,7 @@ void TweensHolder::Drop(TweenCase& tweenCase) {
 }
 
 void TweensHolder::QueueRemoval(TweenCase* tweenCase) {
+    ++changes_;
     removalQueue_.push_back(tweenCase);
 }
 
@@ -125,10 +218,12 @@ void TweensHolder::ForEachCase(Visit&& visit) {
 }
 
 void TweensHolder::PauseAll() {
+    ++changes_;
     ForEachCase([](TweenCase& c) { c.flags_.paused = true; });
 }
 
 void TweensHolder::ResumeAll() {
+    ++changes_;
     ForEachCase([](TweenCase& c) { c.flags_.paused = false; });
 }
 
@@ -139,6 +234,7 @@ void TweensHolder::KillAll() {
 // The slots are emptied before any case is released: a release may run a callback's destructor, which may
 // start or kill cases in this bucket.
 void TweensHolder::Clear() {
+    ++changes_;
     std::vector<TweenCase*> held;
     held.swap(slots_);
     slots_.assign(held.size(), nullptr);

@@ -4,6 +4,12 @@
 // A removal acts only if the slot still holds that case, so a case held after a Clear cannot free another.
 // Every callback a pass runs is guarded: one that throws is logged, the case is dropped, and the pass goes
 // on (a throwing completion listener does not keep the others from running).
+// Consecutive float cases (DoFloat) of one built-in easing are stepped by a flat loop with that easing
+// inlined, as long as each is running, has no timed callbacks, has its owner (if it has one) still alive
+// and is not on its completing step; any other case, or step, goes through the case's own Step, so both give
+// the same values in the same order. Whatever changes the bucket (a start, a kill, a removal, pause or resume
+// of all) bumps a change counter; a flat run that sees it move after a callback ends, and the rest of the
+// pass goes on in the general loop, which reads the slots afresh for every case.
 #pragma once
 
 #include <cstdint>
@@ -11,9 +17,14 @@
 
 #include "framework/tween/update_method.h"
 
+namespace Engine {
+struct TimeState;
+}
+
 namespace Virelo {
 
 class TweenCase;
+enum class TweenStepOutcome : uint8_t;
 
 class TweensHolder {
 public:
@@ -45,6 +56,15 @@ public:
     UpdateMethod updateMethod() const { return method_; }
 
 private:
+    // Steps the run of float cases that starts at slot `first`, with its easing `Formula`, and returns the
+    // first slot it did not step; sets `flat` to false when a callback changed the bucket.
+    template <typename Formula>
+    int StepFloatRun(int first, float deltaTime, float unscaledDeltaTime, const Engine::TimeState& time,
+                     bool& flat);
+    int StepFloatRun(int first, float deltaTime, float unscaledDeltaTime, const Engine::TimeState& time,
+                     bool& flat);
+    // Runs the end of a step that did not keep the case: the completion, if due, then the drop.
+    void Finish(TweenCase& tweenCase, TweenStepOutcome outcome);
     void Drop(TweenCase& tweenCase);
     void ProcessRemovals();
     template <typename Visit>
@@ -58,6 +78,7 @@ private:
     int lastUsedSlot_ = -1;
     std::vector<TweenCase*> removalQueue_;
     uint64_t passCount_ = 0;
+    uint64_t changes_ = 0;
     bool inPass_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "screens/pages/screens_game_pages.h"
 
+#include "screens/currency/currency_ui_panel_simple.h"
+
 #include "engine/log/debug.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_controller.h"
@@ -10,7 +12,6 @@
 #include "screens/pages/ui_pause_menu.h"
 #include "screens/upgrades/ui_upgrade_item.h"
 #include "screens/widgets/component_registry.h"
-#include "screens/widgets/currency_amount_text.h"
 #include "screens/widgets/ui_level_number_text.h"
 
 namespace Virelo {
@@ -71,9 +72,9 @@ void ScreensGamePages::RefreshLevelNumberTexts() {
 Engine::RectTransform* ScreensGamePages::CurrencyCounter(CurrencyType currency) const {
     const UIGame* page = UIController::FindPage<UIGame>();
     if (page == nullptr || !page->IsVisible()) return nullptr;
-    for (const CurrencyAmountText* amount :
-         page->gameObject()->GetComponentsInChildren<CurrencyAmountText>()) {
-        if (amount->currencyType == currency) return Engine::RectTransform::Of(amount->transform()->parent());
+    for (const CurrencyUIPanelSimple* panel :
+         page->gameObject()->GetComponentsInChildren<CurrencyUIPanelSimple>()) {
+        if (panel->currencyType == currency) return Engine::RectTransform::Of(panel->transform());
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 namespace Virelo {
 
 void UIGame::Init() {
+    if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Init();
     BindSoundingButton(pauseButton.Get(), [] { GameController::PauseGame(); });
     NotchSaveArea::RegisterPanel(safeAreaRectTransform.Get());
     serverLoaded_ = SaveDataController::OnServerDataLoaded().Subscribe([this] {
@@ -39,15 +40,17 @@ void UIGame::Refresh() {
 }
 
 void UIGame::RedrawCoins() {
-    if (CurrencyAmountText* coins = coinsText.Get()) coins->Redraw();
+    if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Redraw();
 }
 
 void UIGame::RunShowAnimation() {
+    if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Subscribe();
     if (UILevelNumberText* caption = levelNumberText.Get()) caption->Show();
     UIController::OnPageOpened(this);
 }
 
 void UIGame::RunHideAnimation() {
+    if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Unsubscribe();
     if (UILevelNumberText* caption = levelNumberText.Get()) caption->Hide();
     UIController::OnPageClosed(this);
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/ui_page.h"
 #include "gameplay/movement/input_handler.h"
-#include "screens/widgets/currency_amount_text.h"
+#include "screens/currency/currency_ui_panel_simple.h"
 #include "screens/widgets/ui_level_number_text.h"
 
 namespace Virelo {
@@ -21,7 +21,7 @@ public:
     // Holds the page's content; fitted to the screen's safe area, above the banner strip.
     Engine::Ref<Engine::RectTransform> safeAreaRectTransform;
     Engine::Ref<UILevelNumberText> levelNumberText;  // optional
-    Engine::Ref<CurrencyAmountText> coinsText;       // the coins counter's amount; optional
+    Engine::Ref<CurrencyUIPanelSimple> coinsPanel;   // follows Money while the page shows; optional
     Engine::Ref<Engine::Button> pauseButton;         // optional
     // On a full-screen target under the controls; the movement manager listens to its drags.
     Engine::Ref<InputHandler> inputHandler;

@@ -6,6 +6,7 @@
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
 #include "monetization/ads/ads_manager.h"
+#include "screens/currency/currency_ui_panel_simple.h"
 #include "screens/upgrades/ui_upgrades_panel.h"
 #include "screens/widgets/pop_in_pulse.h"
 #include "screens/widgets/sounding_button.h"
@@ -14,6 +15,8 @@
 namespace Virelo {
 
 void UIMainMenu::Init() {
+    if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Init();
+    if (CurrencyUIPanelSimple* points = rewardPointsPanel.Get()) points->Init();
     iapStoreButton.Init(STORE_AD_RIGHT_OFFSET_X);
     noAdsButton.Init(STORE_AD_RIGHT_OFFSET_X);
     BindSoundingButton(playButton.Get(), [] { GameController::StartLevel(); });

@@ -1,7 +1,7 @@
-// The page between runs: the tap-to-play caption and the reset button popping in and pulsing, the coins,
-// the upgrades panel, and two side buttons (store and no-ads offer) that slide in shortly after every
-// showing. It reports itself opened and closed at once, so a run's display opens as soon as the menu closes.
-// The no-ads button stays hidden once forced ads are off.
+// The page between runs: the tap-to-play caption and the reset button popping in and pulsing, the coins and
+// reward points, the upgrades panel, and two side buttons (store and no-ads offer) that slide in shortly
+// after every showing. It reports itself opened and closed at once, so a run's display opens as soon as the
+// menu closes. The no-ads button stays hidden once forced ads are off.
 #pragma once
 
 #include <optional>
@@ -17,6 +17,7 @@
 
 namespace Virelo {
 
+class CurrencyUIPanelSimple;
 class UINoAdsPopUp;
 class UIUpgradesPanel;
 
@@ -35,6 +36,8 @@ public:
     Engine::Ref<Engine::RectTransform> tapToPlayRect;    // optional
     Engine::Ref<Engine::RectTransform> resetButtonRect;  // its button carries a ResetButtonHandler; optional
     Engine::Ref<Engine::GameObject> coinsLabel;          // popped in on every showing; optional
+    Engine::Ref<CurrencyUIPanelSimple> coinsPanel;       // Money, with its add button; optional
+    Engine::Ref<CurrencyUIPanelSimple> rewardPointsPanel;  // optional
     UIMainMenuButton iapStoreButton;
     UIMainMenuButton noAdsButton;
     Engine::Ref<UINoAdsPopUp> noAdsPopUp;        // optional

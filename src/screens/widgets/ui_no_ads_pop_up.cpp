@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/check.h"
 #include "monetization/ads/ads_manager.h"
+#include "monetization/iap/iap_manager.h"
 
 namespace Virelo {
 
@@ -11,6 +12,11 @@ void UINoAdsPopUp::Init() {
     if (Engine::Button* big = bigCloseButton.Get()) bigClose_ = big->onClick.Subscribe([this] { Close(); });
     if (Engine::Button* small = smallCloseButton.Get())
         smallClose_ = small->onClick.Subscribe([this] { Close(); });
+    IAPManager::SubscribeOnInitialized(
+        [this] {
+            if (IAPButton* removeAds = removeAdsButton.Get()) removeAds->SetProductKey(ProductKeyType::NoAds);
+        },
+        this);
     back_.emplace(backFade.Get());
     panel_.emplace(panelScalable.Get());
     back_->Hide(kHidePopDuration, 0.0f, true);

@@ -1,6 +1,6 @@
 // The no-ads offer over the main menu: a dim back that fades and a panel that pops, closed by either of two
 // close buttons, and deactivated for good once forced ads are switched off. The purchase itself belongs to
-// the remove-ads button placed on the panel.
+// the optional remove-ads button placed on the panel, pointed at NoAds once the purchase manager is ready.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "framework/ui/ui_fade_animation.h"
 #include "framework/ui/ui_scale_animation.h"
+#include "screens/store/iap_button.h"
 
 namespace Virelo {
 
@@ -26,6 +27,7 @@ public:
     Engine::Ref<Engine::GameObject> backFade;
     Engine::Ref<Engine::Button> bigCloseButton;
     Engine::Ref<Engine::Button> smallCloseButton;
+    Engine::Ref<IAPButton> removeAdsButton;  // optional
 
     void Init();
     void Show();

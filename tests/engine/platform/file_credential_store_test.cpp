@@ -7,6 +7,7 @@
 #include "engine/platform/file_credential_store.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/platform/test_files.h"
+#include "support/fifo_in_the_way.h"
 
 namespace Engine {
 namespace {
@@ -96,6 +97,24 @@ TEST_F(FileCredentialStoreTest, ASymlinkPlantedAtTheFileIsRefusedAndNotFollowed)
     ASSERT_TRUE(store.Delete("session").ok);
     EXPECT_FALSE(std::filesystem::is_symlink(store.PathFor("session")));
     EXPECT_EQ(TestFiles::Read(victim), "victim contents") << "deleting removes the link, not its target";
+}
+
+TEST_F(FileCredentialStoreTest, AFifoAtTheFileIsRefusedAtOnceAndKept) {
+    FileCredentialStore store(Folder());
+    ASSERT_TRUE(store.Store("other", "x").ok);  // creates the folder
+    {
+        const EngineTest::FifoInTheWay fifo(store.PathFor("session"));
+        EXPECT_EQ(store.Load("session"), std::nullopt);
+        EXPECT_FALSE(fifo.ReleasedABlockedReader()) << "the load waited on the FIFO";
+        EXPECT_TRUE(capture_.Contains(LogLevel::Warning, "not a regular file"));
+
+        const PlatformResult stored = store.Store("session", kSecret);
+        EXPECT_FALSE(stored.ok);
+        EXPECT_NE(stored.reason.find("not a regular file"), std::string::npos) << stored.reason;
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(store.PathFor("session")).type(),
+              std::filesystem::file_type::fifo);
+    EXPECT_EQ(store.Load("other"), "x");
 }
 
 TEST_F(FileCredentialStoreTest, ASymlinkedFolderIsRefused) {

@@ -7,6 +7,7 @@
 #include "engine/platform/file_preferences.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/platform/test_files.h"
+#include "support/fifo_in_the_way.h"
 
 namespace Engine {
 namespace {
@@ -168,6 +169,54 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"FloatOutOfRange", R"({"format": 1, "values": {"speed": {"float": 1e300}}})"},
         DamagedCase{"TwoTypes", R"({"format": 1, "values": {"coins": {"int": 1, "float": 1}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Files that cannot be the preferences, whatever they hold: they are kept aside unread, without waiting on
+// them, and the game starts with the defaults.
+TEST_F(FilePreferencesTest, AFifoOrAFileOverTheCapIsKeptAsideAndTheDefaultsAreUsed) {
+    const std::string valid = R"({"format": 1, "values": {"coins": {"int": 42}}})";
+    const std::string overCap = valid + std::string(FilePreferences::kMaxFileSize + 1 - valid.size(), ' ');
+    const std::filesystem::path aside = folder_.Path() / "preferences.json.damaged";
+    {
+        SCOPED_TRACE("a FIFO");
+        const EngineTest::FifoInTheWay fifo(File());
+        LogCapture capture;
+        FilePreferences preferences(folder_.Path());
+        EXPECT_FALSE(preferences.HasKey("coins"));
+        EXPECT_FALSE(fifo.ReleasedABlockedReader()) << "the read waited on the FIFO";
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "not a regular file"));
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), std::filesystem::file_type::fifo);
+        preferences.SetInt("coins", 1);
+        EXPECT_TRUE(preferences.Save().ok);
+        EXPECT_EQ(FilePreferences(folder_.Path()).GetInt("coins"), 1);
+    }
+    {
+        SCOPED_TRACE("valid, but one byte over the cap");
+        TestFiles::Write(File(), overCap);
+        LogCapture capture;
+        FilePreferences preferences(folder_.Path());
+        EXPECT_EQ(preferences.GetInt("coins", -1), -1);
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "larger than"));
+        EXPECT_EQ(TestFiles::Read(folder_.Path() / "preferences.json.damaged.1"), overCap);
+    }
+}
+
+TEST_F(FilePreferencesTest, ASaveOverTheCapIsRefusedAndTheOldFileStays) {
+    {
+        FilePreferences first(folder_.Path());
+        first.SetInt("coins", 100);
+        ASSERT_TRUE(first.Save().ok);
+    }
+    const std::string before = TestFiles::Read(File());
+    FilePreferences preferences(folder_.Path());
+    preferences.SetString("padding", std::string(FilePreferences::kMaxFileSize, 'x'));
+    const PlatformResult saved = preferences.Save();
+    EXPECT_FALSE(saved.ok);
+    EXPECT_NE(saved.reason.find(File().string()), std::string::npos) << saved.reason;
+    EXPECT_EQ(TestFiles::Read(File()), before);
+
+    preferences.DeleteKey("padding");
+    EXPECT_TRUE(preferences.Save().ok) << "a smaller record saves again";
+}
 
 TEST_F(FilePreferencesTest, ASecondDamagedFileDoesNotReplaceTheFirstKeptCopy) {
     TestFiles::Write(File(), "first damage");

@@ -77,5 +77,45 @@ TEST(DotNetDateTime, UtcTicksAreAnInstantInEveryZone) {
     EXPECT_EQ(moment.utcOffset, hours(-4));
 }
 
+// Ticks reach years 1 to about 14600; the clock holds 1678 to 2262. A fresh save holds 0. Whatever the
+// date, the moment keeps its order against ordinary dates and its calendar fields can be asked for.
+TEST(DotNetDateTime, DatesBeyondTheClocksRangeClampToItsEnds) {
+    ScopedTimeZone zone("Asia/Kolkata");
+    const auto ordinary = DotNetDateTime::FromUtc(Moment(At(2024y / 6 / 15, 18h, 45min, 30s), seconds(0)));
+    const auto ofKind = [](DotNetDateTime::Kind kind, uint64_t ticks) {
+        return DotNetDateTime::FromRaw((static_cast<uint64_t>(kind) << 62) | ticks);
+    };
+    const uint64_t year1600 = 504'595'008'000'000'000;  // 1600-01-01 00:00
+    const uint64_t year2300 = 725'493'888'000'000'000;  // 2300-01-01 00:00
+    struct Case {
+        const char* name;
+        DotNetDateTime date;
+        bool early;
+    };
+    const Case cases[] = {
+        {"a fresh save's zero", DotNetDateTime(), true},
+        {"the first tick, UTC", ofKind(DotNetDateTime::Kind::Utc, 0), true},
+        {"1600, local", ofKind(DotNetDateTime::Kind::Local, year1600), true},
+        {"2300, UTC", ofKind(DotNetDateTime::Kind::Utc, year2300), false},
+        {"the last tick, local", ofKind(DotNetDateTime::Kind::Local, DotNetDateTime::kTicksMask), false},
+        {"the last tick, UTC", ofKind(DotNetDateTime::Kind::Utc, DotNetDateTime::kTicksMask), false},
+    };
+    const Engine::LocalDateTime now = ordinary.ToLocal();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Engine::LocalDateTime moment = c.date.ToLocal();
+        const Engine::LocalDateTime::Fields fields = moment.Local();
+        if (c.early) {
+            EXPECT_LT(moment.instant, now.instant);
+            EXPECT_GT(now.SecondsSince(moment), 0.0);
+            EXPECT_LE(fields.year, 1678);
+        } else {
+            EXPECT_GT(moment.instant, now.instant);
+            EXPECT_LT(now.SecondsSince(moment), 0.0);
+            EXPECT_GE(fields.year, 2262);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace VireloTest

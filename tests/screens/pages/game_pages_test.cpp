@@ -19,8 +19,8 @@
 #include "gameplay/progress/level_number_save.h"
 #include "gameplay/progress/level_result.h"
 #include "gameplay/progress/save_data_controller.h"
+#include "screens/currency/currency_ui_panel_simple.h"
 #include "screens/pages/screens_test.h"
-#include "screens/widgets/currency_amount_text.h"
 
 namespace ScreensTest {
 namespace {
@@ -87,9 +87,10 @@ TEST_F(GamePagesTest, TheGameOverPageOpensAtOnceWhenTheDisplayCloses) {
 // The display follows the progress record while hidden, so the next run starts with the server's values.
 TEST_F(GamePagesTest, ServerUpdatesRedrawTheHiddenDisplaysCaptionAndCoins) {
     Engine::GameObject* amount = Rect("Coins Amount", game_->gameObject());
-    amount->AddComponent<Engine::Text>();
-    game_->coinsText = amount->AddComponent<Virelo::CurrencyAmountText>();
-    const Engine::Text* coins = amount->GetComponent<Engine::Text>();
+    const Engine::Text* coins = amount->AddComponent<Engine::Text>();
+    auto* panel = amount->AddComponent<Virelo::CurrencyUIPanelSimple>();
+    panel->text = amount->GetComponent<Engine::Text>();
+    game_->coinsPanel = panel;
     const Engine::Text* caption = game_->levelNumberText->LevelText();
     ASSERT_TRUE(Shown<UIMainMenu>());
     ASSERT_FALSE(Shown<UIGame>());
@@ -122,6 +123,34 @@ TEST_F(GamePagesTest, ServerUpdatesRedrawTheHiddenDisplaysCaptionAndCoins) {
         EXPECT_EQ(caption->text(), c.redrawsCaption ? fmt::format("LEVEL {0}", stored + 1) : captionBefore);
         EXPECT_EQ(coins->text(), c.redrawsCoins ? std::to_string(100 * stored) : coinsBefore);
     }
+}
+
+// The display's coins follow Money while it shows, and not once it has hidden for a run's result.
+TEST_F(GamePagesTest, TheDisplaysCoinsFollowMoneyOnlyWhileItShows) {
+    Engine::GameObject* amount = Rect("Coins Panel", game_->gameObject());
+    const Engine::Text* coins = amount->AddComponent<Engine::Text>();
+    auto* panel = amount->AddComponent<Virelo::CurrencyUIPanelSimple>();
+    panel->text = amount->GetComponent<Engine::Text>();
+    game_->coinsPanel = panel;
+    using Virelo::CurrencyController;
+    using Virelo::CurrencyType;
+
+    GameController::StartLevel();
+    ASSERT_TRUE(Shown<UIGame>());
+    CurrencyController::SetAmount(CurrencyType::Money, 1500);
+    EXPECT_EQ(coins->text(), "1.5K");
+    GameController::FailLevel();
+    Step();
+    ASSERT_FALSE(Shown<UIGame>());
+    CurrencyController::SetAmount(CurrencyType::Money, 2500);
+    EXPECT_EQ(coins->text(), "1.5K") << "hidden: unsubscribed";
+    gameOver_->noThanksButton->onClick.Invoke();
+    StepSeconds(1.0);
+    ASSERT_TRUE(Shown<UIMainMenu>());
+    GameController::StartLevel();
+    ASSERT_TRUE(Shown<UIGame>());
+    CurrencyController::SetAmount(CurrencyType::Money, 3500);
+    EXPECT_EQ(coins->text(), "3.5K");
 }
 
 TEST_F(GamePagesTest, ResumingFromPauseClosesThePageAtOnceAndRestoresTime) {
