@@ -606,7 +606,7 @@ AmountPanelParts StoreAmountPanel(GameObject* page, const char* name, const std:
                                          "CANCEL", UiParts::kCalm);
     // Both captions on one line: "CONFIRM TRANSFER" is the longest.
     for (Engine::Button* button : {parts.confirm, parts.cancel})
-        button->gameObject()->GetComponentInChildren<Engine::Text>(true)->SetFontSize(40);
+        button->gameObject()->GetComponentInChildren<Engine::Text>(true)->SetFontSize(34);
     return parts;
 }
 
