@@ -1,18 +1,27 @@
 #include "app/game_page_layouts.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 #include "account/deployment/deployment_settings.h"
+#include "account/shop/token_shop_manager.h"
 #include "app/ui_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/core/template_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "gameplay/flow/game_controller.h"
 #include "gameplay/movement/input_handler.h"
 #include "screens/currency/currency_ui_panel_simple.h"
+#include "screens/currency/mirt_ui_panel_script.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -27,6 +36,9 @@
 #include "screens/settings/settings_sound_toggle_button.h"
 #include "screens/settings/ui_settings.h"
 #include "screens/store/iap_button.h"
+#include "screens/store/ui_redeem_widget.h"
+#include "screens/store/ui_store.h"
+#include "screens/store/ui_transfer_widget.h"
 #include "screens/upgrades/ui_upgrade_item.h"
 #include "screens/upgrades/ui_upgrades_panel.h"
 #include "screens/widgets/ads_management.h"
@@ -78,10 +90,14 @@ UILevelNumberText* LevelCaption(GameObject* page, glm::vec2 position) {
     return rect->gameObject()->AddComponent<UILevelNumberText>();
 }
 
-// A counter in the top right corner: the currency's icon and its amount on a pill, drawn and followed by
-// the panel's currency.
-CurrencyUIPanelSimple* CounterPanel(GameObject* page, const char* name, CurrencyType currency,
-                                    glm::vec2 position) {
+// A pill hung from the top right corner: an icon on its left and an amount, in white on the dark counter.
+struct CounterPill {
+    GameObject* pill;
+    Engine::Image* icon;
+    Engine::Text* amount;
+};
+
+CounterPill MakeCounterPill(GameObject* page, const char* name, glm::vec2 position) {
     RectTransform* panel = UiParts::Placed(name, page, kTopRight, position, {340.0f, 110.0f});
     auto* background = panel->gameObject()->AddComponent<Engine::Image>();
     background->sprite = "panel_counter";
@@ -92,10 +108,18 @@ CurrencyUIPanelSimple* CounterPanel(GameObject* page, const char* name, Currency
     image->raycastTarget = false;
     RectTransform* amount =
         UiParts::Placed("Amount", panel->gameObject(), kCentre, {40.0f, 0.0f}, {220.0f, 90.0f});
-    auto* counter = panel->gameObject()->AddComponent<CurrencyUIPanelSimple>();
+    return {panel->gameObject(), image, UiParts::Label(amount, "0", 56)};
+}
+
+// A counter in the top right corner: the currency's icon and its amount on a pill, drawn and followed by
+// the panel's currency.
+CurrencyUIPanelSimple* CounterPanel(GameObject* page, const char* name, CurrencyType currency,
+                                    glm::vec2 position) {
+    const CounterPill pill = MakeCounterPill(page, name, position);
+    auto* counter = pill.pill->AddComponent<CurrencyUIPanelSimple>();
     counter->currencyType = currency;
-    counter->text = UiParts::Label(amount, "0", 56);
-    counter->icon = image;
+    counter->text = pill.amount;
+    counter->icon = pill.icon;
     return counter;
 }
 
@@ -414,6 +438,277 @@ UINoAdsPopUp* NoAdsPopUp(GameObject* page) {
     return popUp;
 }
 
+// The store page's parts. The scrolling column holds a row per product the shop sells, then the redeem and
+// the transfer sections; the sections' amount panels and the rows' confirmations are popups over the whole
+// page, made last so they draw over it and take the presses while open.
+constexpr glm::vec2 kStoreRowSize{960.0f, 200.0f};
+constexpr float kStoreListTop = -350.0f;
+constexpr float kRedeemSectionHeight = 560.0f;
+constexpr float kTransferSectionHeight = 480.0f;
+constexpr Engine::Color kStoreErrorInk{0.78f, 0.16f, 0.16f, 1.0f};
+constexpr Engine::Color kStoreBackground{0.18f, 0.25f, 0.42f, 1.0f};
+
+struct StoreProduct {
+    ProductKeyType key;
+    const char* title;
+    const char* icon;
+};
+
+constexpr std::array kStoreProducts{
+    StoreProduct{ProductKeyType::GoldSmall, "GOLD SMALL", "icon_coin"},
+    StoreProduct{ProductKeyType::GoldMedium, "GOLD MEDIUM", "icon_coin"},
+    StoreProduct{ProductKeyType::GoldBig, "GOLD BIG", "icon_coin"},
+    StoreProduct{ProductKeyType::StarterPack, "STARTER PACK", "icon_star"},
+    StoreProduct{ProductKeyType::NoAds, "NO ADS", "icon_no_ads"},
+};
+
+Engine::Text* InkLabel(GameObject* parent, const char* name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size, const std::string& text, int fontSize) {
+    Engine::Text* label =
+        UiParts::Label(UiParts::Placed(name, parent, anchor, position, size), text, fontSize);
+    label->color = UiParts::kInk;
+    return label;
+}
+
+// A popup over the page: a dim back that takes the presses behind it and a frame; inactive until opened.
+struct StorePopup {
+    GameObject* popup;
+    GameObject* frame;
+};
+
+StorePopup MakeStorePopup(GameObject* page, const std::string& name, glm::vec2 frameSize) {
+    RectTransform* popup = UiParts::Rect(name, page);
+    popup->Stretch();
+    UiParts::Cover(popup->gameObject());
+    RectTransform* frame = UiParts::Placed("Frame", popup->gameObject(), kCentre, {0.0f, 0.0f}, frameSize);
+    frame->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_frame";
+    popup->gameObject()->SetActive(false);
+    return {popup->gameObject(), frame->gameObject()};
+}
+
+// The token balance: a counter pill with the token's icon.
+MirtUIPanelScript* TokenCounter(GameObject* page, glm::vec2 position) {
+    const CounterPill pill = MakeCounterPill(page, "Token Panel", position);
+    pill.icon->sprite = "icon_token";
+    auto* panel = pill.pill->AddComponent<MirtUIPanelScript>();
+    panel->currencyText = pill.amount;
+    return panel;
+}
+
+// A product row: the whole row is the product's button, with its icon, its name and what it gives, the
+// price on a pill and the purchase's feedback under it, and a confirmation popup of its own.
+IAPButton* StoreProductRow(GameObject* content, GameObject* page, const StoreProduct& product) {
+    RectTransform* row = UiParts::Rect(std::string("Product ") + product.title, content);
+    row->SetSizeDelta(kStoreRowSize);
+    row->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_counter";
+    row->gameObject()->AddComponent<Engine::Button>();
+    RectTransform* iconRect =
+        UiParts::Placed("Icon", row->gameObject(), {0.0f, 0.5f}, {100.0f, 0.0f}, {130.0f, 130.0f});
+    auto* icon = iconRect->gameObject()->AddComponent<Engine::Image>();
+    icon->sprite = product.icon;
+    icon->raycastTarget = false;
+    UiParts::Label(
+        UiParts::Placed("Title", row->gameObject(), {0.0f, 0.5f}, {390.0f, 35.0f}, {460.0f, 70.0f}),
+        product.title, 52);
+    const int cash = TokenShopManager::PackCash(product.key);
+    UiParts::Label(
+        UiParts::Placed("Gives", row->gameObject(), {0.0f, 0.5f}, {390.0f, -35.0f}, {460.0f, 60.0f}),
+        cash > 0 ? fmt::format("+{0} Money", cash) : std::string(), 40);
+    auto* button = row->gameObject()->AddComponent<IAPButton>();
+    button->productKey = product.key;
+    RectTransform* price =
+        UiParts::Placed("Price", row->gameObject(), {1.0f, 0.5f}, {-160.0f, 22.0f}, {260.0f, 100.0f});
+    auto* pill = price->gameObject()->AddComponent<Engine::Image>();
+    pill->sprite = "button_rounded";
+    pill->raycastTarget = false;
+    RectTransform* priceText = UiParts::Rect("Caption", price->gameObject());
+    priceText->Stretch();
+    button->priceText = UiParts::Label(priceText, "", 44);
+    button->feedbackText = UiParts::Label(
+        UiParts::Placed("Feedback", row->gameObject(), {1.0f, 0.5f}, {-200.0f, -66.0f}, {400.0f, 50.0f}), "",
+        30);
+    RectTransform* spinner =
+        UiParts::Placed("Spinner", row->gameObject(), {1.0f, 0.5f}, {-330.0f, 22.0f}, {70.0f, 70.0f});
+    auto* spinnerImage = spinner->gameObject()->AddComponent<Engine::Image>();
+    spinnerImage->sprite = "icon_loading";
+    spinnerImage->raycastTarget = false;
+    button->loadingSpinner = spinner->gameObject();
+
+    const StorePopup confirm =
+        MakeStorePopup(page, std::string("Confirm ") + product.title, {820.0f, 560.0f});
+    button->confirmationPopup = confirm.popup;
+    button->confirmationTitleText =
+        InkLabel(confirm.frame, "Title", kTop, {0.0f, -110.0f}, {720.0f, 110.0f}, "", 60);
+    button->confirmationMessageText =
+        InkLabel(confirm.frame, "Message", kCentre, {0.0f, 30.0f}, {720.0f, 120.0f}, product.title, 54);
+    button->confirmButton = UiParts::SpriteButton("Confirm Button", confirm.frame, {-190.0f, -170.0f},
+                                                  {320.0f, 140.0f}, "BUY", UiParts::kAccent);
+    button->cancelButton = UiParts::SpriteButton("Cancel Button", confirm.frame, {190.0f, -170.0f},
+                                                 {320.0f, 140.0f}, "CANCEL", UiParts::kCalm);
+    return button;
+}
+
+// A section of the column: a light card with its title.
+RectTransform* StoreSection(GameObject* content, const char* name, const std::string& title, float height) {
+    RectTransform* section = UiParts::Rect(name, content);
+    section->SetSizeDelta({kStoreRowSize.x, height});
+    auto* card = section->gameObject()->AddComponent<Engine::Image>();
+    card->sprite = "panel_frame";
+    card->raycastTarget = false;
+    InkLabel(section->gameObject(), "Title", kTop, {0.0f, -60.0f}, {880.0f, 80.0f}, title, 56);
+    return section;
+}
+
+// A balance of a section: its name over its amount, at x across the card.
+Engine::Text* StoreSectionBalance(GameObject* section, const char* name, float x) {
+    InkLabel(section, (std::string(name) + " Caption").c_str(), kTop, {x, -135.0f}, {280.0f, 50.0f}, name,
+             36);
+    Engine::Text* amount = InkLabel(section, name, kTop, {x, -190.0f}, {300.0f, 64.0f}, "0", 48);
+    amount->SetWrap(false);
+    return amount;
+}
+
+// The parts an amount panel has in both sections.
+struct AmountPanelParts {
+    GameObject* popup;
+    Engine::InputField* field;
+    Engine::Text* available;
+    Engine::Text* estimate;
+    Engine::Button* confirm;
+    Engine::Button* cancel;
+    Engine::Text* error;
+};
+
+AmountPanelParts StoreAmountPanel(GameObject* page, const char* name, const std::string& title,
+                                  const std::string& confirmCaption) {
+    const StorePopup panel = MakeStorePopup(page, name, {860.0f, 900.0f});
+    AmountPanelParts parts{};
+    parts.popup = panel.popup;
+    InkLabel(panel.frame, "Title", kTop, {0.0f, -100.0f}, {760.0f, 100.0f}, title, 68);
+    parts.available = InkLabel(panel.frame, "Available", kCentre, {0.0f, 230.0f}, {760.0f, 64.0f}, "", 46);
+    RectTransform* fieldRect =
+        UiParts::Placed("Amount", panel.frame, kCentre, {0.0f, 110.0f}, {600.0f, 130.0f});
+    fieldRect->gameObject()->AddComponent<Engine::Image>();
+    parts.field = fieldRect->gameObject()->AddComponent<Engine::InputField>();
+    parts.field->contentType = Engine::ContentType::IntegerNumber;
+    parts.field->characterLimit = 9;
+    RectTransform* fieldText = UiParts::Rect("Text", fieldRect->gameObject());
+    fieldText->Stretch();
+    Engine::Text* typed = UiParts::PlainLabel(fieldText->gameObject(), 64);
+    typed->color = UiParts::kInk;
+    parts.field->textComponent = typed;
+    parts.estimate = InkLabel(panel.frame, "Estimate", kCentre, {0.0f, -10.0f}, {760.0f, 64.0f}, "", 46);
+    parts.error = InkLabel(panel.frame, "Error", kCentre, {0.0f, -120.0f}, {780.0f, 130.0f}, "", 38);
+    parts.error->color = kStoreErrorInk;
+    parts.confirm = UiParts::SpriteButton("Confirm Button", panel.frame, {-200.0f, -320.0f}, {360.0f, 140.0f},
+                                          confirmCaption, UiParts::kAccent);
+    parts.cancel = UiParts::SpriteButton("Cancel Button", panel.frame, {200.0f, -320.0f}, {360.0f, 140.0f},
+                                         "CANCEL", UiParts::kCalm);
+    // Both captions on one line: "CONFIRM TRANSFER" is the longest.
+    for (Engine::Button* button : {parts.confirm, parts.cancel})
+        button->gameObject()->GetComponentInChildren<Engine::Text>(true)->SetFontSize(34);
+    return parts;
+}
+
+UIRedeemWidget* RedeemSection(GameObject* content, GameObject* page) {
+    RectTransform* section = StoreSection(content, "Redeem Section", "REDEEM FOR MIRT", kRedeemSectionHeight);
+    GameObject* card = section->gameObject();
+    auto* widget = card->AddComponent<UIRedeemWidget>();
+    widget->currentCashText = StoreSectionBalance(card, "MONEY", -300.0f);
+    widget->currentRewardPointsText = StoreSectionBalance(card, "POINTS", 0.0f);
+    widget->currentMirtText = StoreSectionBalance(card, "MIRT", 300.0f);
+    widget->requirementsText = InkLabel(card, "Requirements", kTop, {0.0f, -285.0f}, {880.0f, 60.0f}, "", 40);
+    // The locked strip lies over the requirements line, so a locked account reads the same text by a lock.
+    RectTransform* locked = UiParts::Placed("Locked", card, kTop, {0.0f, -285.0f}, {900.0f, 80.0f});
+    locked->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_counter";
+    RectTransform* lockIcon =
+        UiParts::Placed("Lock", locked->gameObject(), {0.0f, 0.5f}, {50.0f, 0.0f}, {60.0f, 60.0f});
+    auto* lockImage = lockIcon->gameObject()->AddComponent<Engine::Image>();
+    lockImage->sprite = "icon_lock";
+    lockImage->raycastTarget = false;
+    widget->lockedText = UiParts::Label(
+        UiParts::Placed("Locked Text", locked->gameObject(), kCentre, {30.0f, 0.0f}, {800.0f, 70.0f}), "",
+        36);
+    widget->lockedPanel = locked->gameObject();
+    widget->minAmountText = InkLabel(card, "Minimum", kTop, {0.0f, -355.0f}, {880.0f, 50.0f}, "", 36);
+    RectTransform* active = UiParts::Rect("Active", card);
+    active->Stretch();
+    widget->activePanel = active->gameObject();
+    Engine::Button* button =
+        UiParts::SpriteButton("Redeem Button", card, {0.0f, -175.0f}, {700.0f, 130.0f}, "", UiParts::kAccent);
+    widget->redeemButton = button;
+    widget->redeemButtonText = button->gameObject()->GetComponentInChildren<Engine::Text>();
+
+    const AmountPanelParts panel =
+        StoreAmountPanel(page, "Redeem Panel", "REDEEM CASH", UIRedeemWidget::kConfirmCaption);
+    widget->redeemPanel = panel.popup;
+    widget->amountInputField = panel.field;
+    widget->availableCashText = panel.available;
+    widget->estimatedMirtText = panel.estimate;
+    widget->confirmRedeemButton = panel.confirm;
+    widget->cancelRedeemButton = panel.cancel;
+    widget->errorText = panel.error;
+    return widget;
+}
+
+UITransferWidget* TransferSection(GameObject* content, GameObject* page) {
+    RectTransform* section =
+        StoreSection(content, "Transfer Section", "TRANSFER POINTS", kTransferSectionHeight);
+    GameObject* card = section->gameObject();
+    auto* widget = card->AddComponent<UITransferWidget>();
+    widget->currentMoneyText = StoreSectionBalance(card, "MONEY", -200.0f);
+    widget->currentRewardPointsText = StoreSectionBalance(card, "POINTS", 200.0f);
+    widget->requirementsText = InkLabel(card, "Requirements", kTop, {0.0f, -270.0f}, {880.0f, 60.0f}, "", 36);
+    Engine::Button* button = UiParts::SpriteButton("Transfer Button", card, {0.0f, -150.0f}, {700.0f, 130.0f},
+                                                   "", UiParts::kAccent);
+    widget->transferButton = button;
+    widget->transferButtonText = button->gameObject()->GetComponentInChildren<Engine::Text>();
+
+    const AmountPanelParts panel =
+        StoreAmountPanel(page, "Transfer Panel", "TRANSFER POINTS", UITransferWidget::kConfirmCaption);
+    widget->transferPanel = panel.popup;
+    widget->amountInputField = panel.field;
+    widget->availableRewardPointsText = panel.available;
+    widget->estimatedMoneyText = panel.estimate;
+    widget->confirmTransferButton = panel.confirm;
+    widget->cancelTransferButton = panel.cancel;
+    widget->errorText = panel.error;
+    return widget;
+}
+
+// The scroll view under the header; returns its content, whose column the page sizes on every showing.
+RectTransform* StoreList(UIStore* store, GameObject* page) {
+    RectTransform* view = UiParts::Rect("Scroll View", page);
+    view->Stretch();
+    view->SetOffsetMin({40.0f, 40.0f});
+    view->SetOffsetMax({-40.0f, kStoreListTop});
+    // Clear, so drags between the rows still scroll.
+    view->gameObject()->AddComponent<Engine::Image>()->color = Engine::Color::Clear;
+    auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+    scroll->horizontal = false;
+    RectTransform* viewport = UiParts::Rect("Viewport", view->gameObject());
+    viewport->Stretch();
+    viewport->gameObject()->AddComponent<Engine::RectMask>();
+    RectTransform* content = UiParts::Rect("Content", viewport->gameObject());
+    content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    content->SetPivot({0.5f, 1.0f});
+    content->SetSizeDelta({0.0f, 0.0f});
+    auto* column = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    column->childControlWidth = false;
+    column->childControlHeight = false;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    column->childAlignment = Engine::ChildAlignment::UpperCenter;
+    column->padding.top = 20.0f;
+    column->padding.bottom = 20.0f;
+    column->spacing = 10.0f;
+    scroll->viewport = viewport;
+    scroll->content = content;
+    store->layout = column;
+    store->content = Engine::Ref<RectTransform>(content->gameObject(), content);
+    return content;
+}
+
 }  // namespace
 
 void BuildMainMenu(GameObject* root) {
@@ -448,6 +743,12 @@ void BuildMainMenu(GameObject* root) {
     menu->noAdsButton.rect =
         Engine::Ref<RectTransform>(noAds->gameObject(), RectTransform::Of(noAds->transform()));
     menu->noAdsButton.button = noAds;
+    // Under the no-ads button; it slides the same way.
+    Engine::Button* store =
+        UiParts::IconButton("Store Button", page, kTopRight, {-110.0f, -420.0f}, "icon_store");
+    menu->iapStoreButton.rect =
+        Engine::Ref<RectTransform>(store->gameObject(), RectTransform::Of(store->transform()));
+    menu->iapStoreButton.button = store;
     // Last, so it draws over the page's content.
     menu->noAdsPopUp = NoAdsPopUp(page);
 }
@@ -566,6 +867,35 @@ void BuildSettings(GameObject* root) {
     SettingsRow<SettingsPrivacyButton>(content->gameObject(), "Privacy Row", "PRIVACY POLICY");
     SettingsRow<SettingsTermsButton>(content->gameObject(), "Terms Row", "TERMS OF USE");
     SettingsRow<SettingsRestoreButton>(content->gameObject(), "Restore Row", "RESTORE PURCHASES");
+}
+
+void BuildStore(GameObject* root) {
+    auto* store = MakePage<UIStore>("Store", root);
+    // Opaque: the menu under it would show through the gaps between the rows.
+    RectTransform* background = UiParts::Rect("Background", store->gameObject());
+    background->Stretch();
+    background->gameObject()->AddComponent<Engine::Image>()->color = kStoreBackground;
+    GameObject* page = SafeArea(store);
+    UiParts::Label(UiParts::Placed("Title", page, kTop, {0.0f, -110.0f}, {600.0f, 130.0f}), "STORE", 96);
+    store->closeButton =
+        UiParts::IconButton("Close Button", page, kTopRight, {-110.0f, -110.0f}, "icon_close");
+    // Under the title, across the page: Money, reward points, tokens.
+    store->moneyUI = CounterPanel(page, "Money Panel", CurrencyType::Money, {-890.0f, -250.0f});
+    store->rewardPointsUI =
+        CounterPanel(page, "Reward Points Panel", CurrencyType::RewardPoints, {-540.0f, -250.0f});
+    store->mirtUI = TokenCounter(page, {-190.0f, -250.0f});
+
+    RectTransform* content = StoreList(store, page);
+    for (const StoreProduct& product : kStoreProducts)
+        StoreProductRow(content->gameObject(), page, product);
+    UIRedeemWidget* redeem = RedeemSection(content->gameObject(), page);
+    store->redeemWidget = redeem;
+    store->redeemSection =
+        Engine::Ref<RectTransform>(redeem->gameObject(), RectTransform::Of(redeem->transform()));
+    UITransferWidget* transfer = TransferSection(content->gameObject(), page);
+    store->transferWidget = transfer;
+    store->transferSection =
+        Engine::Ref<RectTransform>(transfer->gameObject(), RectTransform::Of(transfer->transform()));
 }
 
 void BuildResetPopup(GameObject* root, GameController& controller) {

@@ -20,6 +20,8 @@ void BuildGameOver(Engine::GameObject* root);
 void BuildPauseMenu(Engine::GameObject* root);
 // Opened from the menu's settings button; over every page but the reset popup.
 void BuildSettings(Engine::GameObject* root);
+// Opened from the menu's store button and the coins' add button; over the menu and the settings.
+void BuildStore(Engine::GameObject* root);
 // The popup over every page; its parts go into the controller's references.
 void BuildResetPopup(Engine::GameObject* root, GameController& controller);
 

@@ -136,6 +136,7 @@ UIController* BuildRootCanvas(GameController& controller, bool debugKeysHint) {
     GamePageLayouts::BuildGameOver(root);
     GamePageLayouts::BuildPauseMenu(root);
     GamePageLayouts::BuildSettings(root);
+    GamePageLayouts::BuildStore(root);
     GamePageLayouts::BuildResetPopup(root, controller);
     LoginPanelLayout::Build(root);
     return ui;

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "account/session/auth_session.h"
+#include "account/shop/token_shop_manager.h"
 #include "app/game_app.h"
 #include "engine/core/component.h"
 #include "engine/input/input.h"
@@ -44,8 +45,10 @@ protected:
 
     void StartTheGame(const GameWorldOptions& options = {}) {
         ASSERT_TRUE(Engine::TextService::Init().ok);
-        // The world's backend says this build is current (a test may script another answer first).
+        // The world's backend says this build is current (a test may script another answer first), and
+        // serves the token shop's catalog, which the store page asks for as the game scene sets it up.
         AnswerTheVersionCheck(R"({"success":true,"version":2.1})");
+        AnswerTheCatalog();
         PrepareGameWorld(tw().world(), options);
         tw().world().LoadSceneNow(0);
     }
@@ -89,6 +92,15 @@ protected:
     void AnswerTheVersionCheck(const std::string& body) {
         if (tw().platform().http == nullptr) return;
         tw().platform().http->Script("POST", AuthSession::BackendUrl(VersionCheck::kPath), {.body = body});
+    }
+
+    // The token shop's catalog as the world's backend serves it.
+    void AnswerTheCatalog() {
+        if (tw().platform().http == nullptr) return;
+        tw().platform().http->Script(
+            "GET", AuthSession::BackendUrl(TokenShopManager::kCatalogPath),
+            {.body = R"({"success":true,"data":{"NoAds":300,"StarterPack":200,"GoldSmall":100,)"
+                     R"("GoldMedium":250,"GoldBig":500},"catalogVersion":"1"})"});
     }
 
     // A press, one move and a release, as a finger dragging across the screen.

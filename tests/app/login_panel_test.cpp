@@ -17,6 +17,7 @@
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/session/auth_session.h"
+#include "account/shop/token_shop_manager.h"
 #include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/core/game_object.h"
@@ -101,10 +102,12 @@ TEST_P(VersionCheckTest, AMatchOrAFailedCheckLetsThePlayerInAndAMismatchOpensThe
     StartAtTheLoginPanel();
     ASSERT_FALSE(HasFatalFailure());
 
+    // The store page's catalog request goes first, as the game scene sets its pages up; then the check.
     const std::vector<Engine::RecordedHttpRequest>& sent = tw().platform().http->Requests();
-    ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent.front().url, url);
-    EXPECT_EQ(sent.front().body, R"({"gameId":")" + DeploymentSettings::GameId() + R"("})");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].url, AuthSession::BackendUrl(TokenShopManager::kCatalogPath));
+    EXPECT_EQ(sent[1].url, url);
+    EXPECT_EQ(sent[1].body, R"({"gameId":")" + DeploymentSettings::GameId() + R"("})");
     Engine::GameObject* mismatch = Panel().versionCheckPanel.Get();
     if (c.mismatchWord == nullptr) {
         EXPECT_FALSE(mismatch->activeSelf());
@@ -357,10 +360,12 @@ TEST_F(LoginPanelStandInTest, ALaunchLinkCodeHidesTheFieldsAndLogsInOnceTheVersi
     EXPECT_FALSE(Panel().usernameInput->gameObject()->activeSelf());
     EXPECT_FALSE(Panel().secretKeyInputField->gameObject()->activeSelf());
     EXPECT_TRUE(Panel().loginButton->gameObject()->activeSelf());
+    // After the store page's catalog request, made as the game scene sets its pages up.
     const std::vector<Backend::RecordedRequest> sent = server->Requests();
-    ASSERT_GE(sent.size(), 2u);
-    EXPECT_EQ(sent[0].path, VersionCheck::kPath);
-    EXPECT_EQ(sent[1].path, NetworkManager::kLegacyLoginPath)
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[0].path, TokenShopManager::kCatalogPath);
+    EXPECT_EQ(sent[1].path, VersionCheck::kPath);
+    EXPECT_EQ(sent[2].path, NetworkManager::kLegacyLoginPath)
         << "the code goes out once the version is checked";
 }
 

@@ -24,11 +24,13 @@
 #include "engine/render/sdl_video.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
+#include "screen_box.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_game.h"
 #include "screens/pages/ui_game_over.h"
@@ -36,6 +38,7 @@
 #include "screens/pages/ui_pause_menu.h"
 #include "screens/settings/settings_panel_button.h"
 #include "screens/settings/ui_settings.h"
+#include "screens/store/ui_store.h"
 #include "screens/widgets/reset_button_handler.h"
 
 namespace Virelo {
@@ -70,7 +73,7 @@ Rgb Over(const Engine::Color& text, const Rgb& background) {
             a * text.b + (1.0 - a) * background[2]};
 }
 
-enum class Page { MainMenu, ResetPopup, Settings, Game, Pause, GameOver, Complete };
+enum class Page { MainMenu, ResetPopup, Settings, Store, Game, Pause, GameOver, Complete };
 
 struct PageCase {
     Page page;
@@ -126,6 +129,14 @@ protected:
                 Tap(*opener);
                 WaitFor<UISettings>(1.0);
                 return UIController::FindPage<UISettings>()->gameObject();
+            }
+            case Page::Store: {
+                StepSeconds(1.0);  // the side buttons slide in
+                Engine::Button* opener = UIController::FindPage<UIMainMenu>()->iapStoreButton.Button();
+                if (opener == nullptr) return nullptr;
+                Tap(*opener);
+                WaitFor<UIStore>(1.0);
+                return UIController::FindPage<UIStore>()->gameObject();
             }
             case Page::Game:
                 Play();
@@ -185,13 +196,18 @@ protected:
         return ratios[static_cast<size_t>(static_cast<double>(ratios.size()) * kShortfallAllowed)];
     }
 
-    // False for a text under a canvas turned off or a group faded out: it is not shown at all.
+    // False for a text under a canvas turned off or a group faded out, or wholly outside a mask above it
+    // (a scroll view's hidden part): it is not shown at all.
     static bool IsShown(const Engine::Text& text) {
+        const Box box = BoxOf(*Engine::RectTransform::Of(text.transform()));
         for (const Engine::Transform* at = text.transform(); at != nullptr; at = at->parent()) {
             const auto* canvas = at->gameObject()->GetComponent<Engine::Canvas>();
             if (canvas != nullptr && !canvas->enabled()) return false;
             const auto* group = at->gameObject()->GetComponent<Engine::CanvasGroup>();
             if (group != nullptr && group->alpha <= 0.0f) return false;
+            if (at->gameObject()->GetComponent<Engine::RectMask>() != nullptr &&
+                !Overlap(box, BoxOf(*Engine::RectTransform::Of(const_cast<Engine::Transform*>(at)))))
+                return false;
         }
         return true;
     }
@@ -224,14 +240,13 @@ TEST_P(PageContrastTest, EveryVisibleTextStandsOutFromWhatIsDrawnUnderIt) {
     EXPECT_GT(checked, 0) << "the page shows no text";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageContrastTest,
-                         ::testing::Values(PageCase{Page::MainMenu, "MainMenu"},
-                                           PageCase{Page::ResetPopup, "ResetPopup"},
-                                           PageCase{Page::Settings, "Settings"}, PageCase{Page::Game, "Game"},
-                                           PageCase{Page::Pause, "Pause"},
-                                           PageCase{Page::GameOver, "GameOver"},
-                                           PageCase{Page::Complete, "Complete"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageContrastTest,
+    ::testing::Values(PageCase{Page::MainMenu, "MainMenu"}, PageCase{Page::ResetPopup, "ResetPopup"},
+                      PageCase{Page::Settings, "Settings"}, PageCase{Page::Store, "Store"},
+                      PageCase{Page::Game, "Game"}, PageCase{Page::Pause, "Pause"},
+                      PageCase{Page::GameOver, "GameOver"}, PageCase{Page::Complete, "Complete"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Virelo

@@ -22,6 +22,7 @@
 #include "screens/pages/ui_main_menu.h"
 #include "screens/pages/ui_pause_menu.h"
 #include "screens/settings/ui_settings.h"
+#include "screens/store/ui_store.h"
 #include "screens/widgets/reset_button_handler.h"
 
 namespace Virelo {
@@ -131,6 +132,7 @@ TEST_F(SafeAreaPagesTest, EveryPageHoldsItsContentInAFittedSafePanel) {
         entry("game over", UIController::FindPage<UIGameOver>()),
         entry("pause menu", UIController::FindPage<UIPauseMenu>()),
         entry("settings", UIController::FindPage<UISettings>()),
+        entry("store", UIController::FindPage<UIStore>()),
     };
     for (const PagePanel& page : pages) {
         ASSERT_NE(page.panel, nullptr) << page.page;

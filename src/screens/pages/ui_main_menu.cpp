@@ -5,14 +5,28 @@
 #include "framework/ui/notch_save_area.h"
 #include "framework/ui/ui_controller.h"
 #include "gameplay/flow/game_controller.h"
+#include "gameplay/flow/game_sounds.h"
 #include "monetization/ads/ads_manager.h"
 #include "screens/currency/currency_ui_panel_simple.h"
+#include "screens/store/ui_store.h"
 #include "screens/upgrades/ui_upgrades_panel.h"
 #include "screens/widgets/pop_in_pulse.h"
 #include "screens/widgets/sounding_button.h"
 #include "screens/widgets/ui_no_ads_pop_up.h"
 
 namespace Virelo {
+namespace {
+
+// The store's openers: the page, then the button sound.
+void BindStoreOpener(Engine::Button* button) {
+    if (button == nullptr) return;
+    button->onClick.AddListener([] {
+        UIController::OpenPage<UIStore>();
+        PlayGameSound(&AudioClips::buttonSound);
+    });
+}
+
+}  // namespace
 
 void UIMainMenu::Init() {
     if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) coins->Init();
@@ -20,7 +34,8 @@ void UIMainMenu::Init() {
     iapStoreButton.Init(STORE_AD_RIGHT_OFFSET_X);
     noAdsButton.Init(STORE_AD_RIGHT_OFFSET_X);
     BindSoundingButton(playButton.Get(), [] { GameController::StartLevel(); });
-    // The store button's click is bound by the store page when there is one; here it only slides.
+    BindStoreOpener(iapStoreButton.Button());
+    if (CurrencyUIPanelSimple* coins = coinsPanel.Get()) BindStoreOpener(coins->AddButton());
     BindSoundingButton(noAdsButton.Button(), [this] {
         if (UINoAdsPopUp* popUp = noAdsPopUp.Get()) popUp->Show();
     });
