@@ -501,7 +501,7 @@ IAPButton* StoreProductRow(GameObject* content, GameObject* page, const StorePro
     RectTransform* row = UiParts::Rect(std::string("Product ") + product.title, content);
     row->SetSizeDelta(kStoreRowSize);
     row->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_counter";
-    row->gameObject()->AddComponent<Engine::Button>();
+    auto* rowButton = row->gameObject()->AddComponent<Engine::Button>();
     RectTransform* iconRect =
         UiParts::Placed("Icon", row->gameObject(), {0.0f, 0.5f}, {100.0f, 0.0f}, {130.0f, 130.0f});
     auto* icon = iconRect->gameObject()->AddComponent<Engine::Image>();
@@ -521,6 +521,8 @@ IAPButton* StoreProductRow(GameObject* content, GameObject* page, const StorePro
     auto* pill = price->gameObject()->AddComponent<Engine::Image>();
     pill->sprite = "button_rounded";
     pill->raycastTarget = false;
+    // The price pill shows the row's state: dimmed while the row cannot be bought, darker while pressed.
+    rowButton->targetGraphic = pill;
     RectTransform* priceText = UiParts::Rect("Caption", price->gameObject());
     priceText->Stretch();
     button->priceText = UiParts::Label(priceText, "", 44);
@@ -617,20 +619,21 @@ UIRedeemWidget* RedeemSection(GameObject* content, GameObject* page) {
     widget->currentCashText = StoreSectionBalance(card, "MONEY", -300.0f);
     widget->currentRewardPointsText = StoreSectionBalance(card, "POINTS", 0.0f);
     widget->currentMirtText = StoreSectionBalance(card, "MIRT", 300.0f);
-    widget->requirementsText = InkLabel(card, "Requirements", kTop, {0.0f, -285.0f}, {880.0f, 60.0f}, "", 40);
-    // The locked strip lies over the requirements line, so a locked account reads the same text by a lock.
-    RectTransform* locked = UiParts::Placed("Locked", card, kTop, {0.0f, -285.0f}, {900.0f, 80.0f});
-    locked->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_counter";
+    widget->requirementsText = InkLabel(card, "Requirements", kTop, {0.0f, -285.0f}, {700.0f, 90.0f}, "", 30);
+    // The locked strip lies over the requirements line, so a locked account reads the same text by a lock;
+    // it is nearly opaque and as tall as the line's two wrapped rows, which must not show through.
+    RectTransform* locked = UiParts::Placed("Locked", card, kTop, {0.0f, -285.0f}, {900.0f, 110.0f});
+    locked->gameObject()->AddComponent<Engine::Image>()->sprite = "panel_toast";
     RectTransform* lockIcon =
         UiParts::Placed("Lock", locked->gameObject(), {0.0f, 0.5f}, {50.0f, 0.0f}, {60.0f, 60.0f});
     auto* lockImage = lockIcon->gameObject()->AddComponent<Engine::Image>();
     lockImage->sprite = "icon_lock";
     lockImage->raycastTarget = false;
     widget->lockedText = UiParts::Label(
-        UiParts::Placed("Locked Text", locked->gameObject(), kCentre, {30.0f, 0.0f}, {800.0f, 70.0f}), "",
+        UiParts::Placed("Locked Text", locked->gameObject(), kCentre, {30.0f, 0.0f}, {800.0f, 100.0f}), "",
         36);
     widget->lockedPanel = locked->gameObject();
-    widget->minAmountText = InkLabel(card, "Minimum", kTop, {0.0f, -355.0f}, {880.0f, 50.0f}, "", 36);
+    widget->minAmountText = InkLabel(card, "Minimum", kTop, {0.0f, -370.0f}, {880.0f, 50.0f}, "", 36);
     RectTransform* active = UiParts::Rect("Active", card);
     active->Stretch();
     widget->activePanel = active->gameObject();

@@ -1,7 +1,7 @@
 // The store page as a guest opens it from the menu, drawn for real on the software renderer offscreen and
 // checked at key pixels: the page's own opaque colour, the product rows stand on their counters with
-// the gaps of the list between them, each row's price is on its pill, and the redeem section's light card
-// follows the rows.
+// the gaps of the list between them, each row's price is on its pill (dimmed, since a guest can buy none),
+// and the redeem section's light card follows the rows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,10 +74,11 @@ TEST_F(StorePageDrawnTest, TheRowsAndTheRedeemCardAreDrawnOverAnOpaquePage) {
         EXPECT_LT(counter[2] + 20, page[2]) << "row " << i << ": " << Text(counter);
         if (i == 0) firstCounter = counter;
         EXPECT_TRUE(Near(counter, firstCounter)) << "row " << i << ": " << Text(counter);
-        // The price pill is the green button.
+        // The price pill is the green button, dimmed: a guest holds no tokens, so no row can be bought.
         const std::array<uint8_t, 4> pill = At(price.left + 20.0f, middle);
-        EXPECT_GT(pill[1], pill[0] + 60) << "row " << i << ": " << Text(pill);
-        EXPECT_GT(pill[1], pill[2] + 60) << "row " << i << ": " << Text(pill);
+        EXPECT_GT(pill[1], pill[0] + 30) << "row " << i << ": " << Text(pill);
+        EXPECT_GT(pill[1], pill[2] + 10) << "row " << i << ": " << Text(pill);
+        EXPECT_LT(pill[1], 100) << "row " << i << " is dimmed: " << Text(pill);
         if (i + 1 == rows.size()) break;
         const Box next = BoxOf(*rows[i + 1]);
         EXPECT_TRUE(Near(At((row.left + row.right) * 0.5f, (row.bottom + next.top) * 0.5f), page))
