@@ -122,6 +122,21 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{Fault::Megabyte, "[TokenShopManager] Loaded product: GoldSmall = 120"}),
     FaultCaseName);
 
+// The posted calls (purchase, redeem, transfer) share the transport and its texts; they differ in what a
+// body without its keys reads as, and in what the padded normal answer does.
+std::vector<FaultCase> PostedCallCases(const std::string& missingKeys, const std::string& megabyte) {
+    return {
+        FaultCase{Fault::TimeOut, "failed:Network connection error. Please check your internet connection."},
+        FaultCase{Fault::Reset, "failed:Network connection error. Please check your internet connection."},
+        FaultCase{Fault::ServerError, "failed:The service is unavailable"},
+        FaultCase{Fault::TooManyRequests, Toast(kRateLimitedToast)},
+        FaultCase{Fault::UpdateRequired, Toast(kUpdateToast)},
+        FaultCase{Fault::MalformedJson, "failed:Invalid server response"},
+        FaultCase{Fault::MissingKeys, missingKeys},
+        FaultCase{Fault::Megabyte, megabyte},
+    };
+}
+
 class PurchaseFaultTest : public ShopFaultTest {};
 
 TEST_P(PurchaseFaultTest, ChargesNoTokensAndGrantsNoMoneyUnlessBought) {
@@ -141,17 +156,9 @@ TEST_P(PurchaseFaultTest, ChargesNoTokensAndGrantsNoMoneyUnlessBought) {
     EXPECT_EQ(server->Ledger(playerId).size(), Succeeded() ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, PurchaseFaultTest,
-    ::testing::Values(
-        FaultCase{Fault::TimeOut, "failed:Network connection error. Please check your internet connection."},
-        FaultCase{Fault::Reset, "failed:Network connection error. Please check your internet connection."},
-        FaultCase{Fault::ServerError, "failed:The service is unavailable"},
-        FaultCase{Fault::TooManyRequests, Toast(kRateLimitedToast)},
-        FaultCase{Fault::UpdateRequired, Toast(kUpdateToast)},
-        FaultCase{Fault::MalformedJson, "failed:Invalid server response"},
-        FaultCase{Fault::MissingKeys, "failed:Purchase failed"}, FaultCase{Fault::Megabyte, "bought"}),
-    FaultCaseName);
+INSTANTIATE_TEST_SUITE_P(Faults, PurchaseFaultTest,
+                         ::testing::ValuesIn(PostedCallCases("failed:Purchase failed", "bought")),
+                         FaultCaseName);
 
 class RedeemFaultTest : public ShopFaultTest {};
 
@@ -170,17 +177,9 @@ TEST_P(RedeemFaultTest, TakesNoPointsAndPaysNoTokensUnlessPaid) {
     EXPECT_EQ(server->Progress(playerId)->earnedCash, Succeeded() ? 1800 : 2800);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, RedeemFaultTest,
-    ::testing::Values(
-        FaultCase{Fault::TimeOut, "failed:Network connection error. Please check your internet connection."},
-        FaultCase{Fault::Reset, "failed:Network connection error. Please check your internet connection."},
-        FaultCase{Fault::ServerError, "failed:The service is unavailable"},
-        FaultCase{Fault::TooManyRequests, Toast(kRateLimitedToast)},
-        FaultCase{Fault::UpdateRequired, Toast(kUpdateToast)},
-        FaultCase{Fault::MalformedJson, "failed:Invalid server response"},
-        FaultCase{Fault::MissingKeys, "failed:Redeem failed"}, FaultCase{Fault::Megabyte, "redeemed:720"}),
-    FaultCaseName);
+INSTANTIATE_TEST_SUITE_P(Faults, RedeemFaultTest,
+                         ::testing::ValuesIn(PostedCallCases("failed:Redeem failed", "redeemed:720")),
+                         FaultCaseName);
 
 class TransferFaultTest : public ShopFaultTest {};
 
@@ -200,18 +199,10 @@ TEST_P(TransferFaultTest, MovesNoPointsUnlessMoved) {
     EXPECT_EQ(server->Progress(playerId)->purchasedCash, Succeeded() ? 390 : 90);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, TransferFaultTest,
-    ::testing::Values(
-        FaultCase{Fault::TimeOut, "failed:Network connection error. Please check your internet connection."},
-        FaultCase{Fault::Reset, "failed:Network connection error. Please check your internet connection."},
-        FaultCase{Fault::ServerError, "failed:The service is unavailable"},
-        FaultCase{Fault::TooManyRequests, Toast(kRateLimitedToast)},
-        FaultCase{Fault::UpdateRequired, Toast(kUpdateToast)},
-        FaultCase{Fault::MalformedJson, "failed:Invalid server response"},
-        FaultCase{Fault::MissingKeys, "failed:Transfer failed"},
-        FaultCase{Fault::Megabyte, "transferred:2500,390"}),
-    FaultCaseName);
+INSTANTIATE_TEST_SUITE_P(Faults, TransferFaultTest,
+                         ::testing::ValuesIn(PostedCallCases("failed:Transfer failed",
+                                                             "transferred:2500,390")),
+                         FaultCaseName);
 
 }  // namespace
 }  // namespace AccountTest
