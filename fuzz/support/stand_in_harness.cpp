@@ -62,8 +62,9 @@ struct StandInHarness::State {
         store.SeedCode("PLAY-1234", "player");
     }
 
+    // The handler logs a route's exception as "error: METHOD PATH: what" and answers 500.
     void OnLog(const std::string& line) {
-        if (line.rfind("error: ", 0) == 0) routeError = line;
+        if (line.rfind(errorPrefix, 0) == 0) routeError = line;
     }
 
     Backend::FieldKey fieldKey;
@@ -79,6 +80,7 @@ struct StandInHarness::State {
     std::atomic<bool> stopping{false};
     Backend::RequestHandler handler;
     std::string accountId;
+    std::string errorPrefix;
     std::string routeError;
 };
 
@@ -142,9 +144,10 @@ ServedAnswer StandInHarness::Serve(const RequestText& text, bool& failed, std::s
     request.body = text.body;
 
     httplib::Response response;
+    state_->errorPrefix = "error: " + request.method + " " + request.path + ": ";
     state_->routeError.clear();
     state_->handler.Handle(request, response);
-    if (!state_->routeError.empty()) {
+    if (!state_->routeError.empty() && response.status == 500) {
         failed = true;
         detail = state_->routeError;
     }
