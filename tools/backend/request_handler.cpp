@@ -67,10 +67,7 @@ void RequestHandler::Handle(const httplib::Request& request, httplib::Response& 
     Answer answer = NormalAnswer(request);
     if (rule) Edit(answer.body, *rule);
     response.status = answer.status;
-    // Refusals quote what the client sent (a path, a key); bytes of it that are not UTF-8 are replaced,
-    // as a strict dump would throw and turn the refusal into a server error.
-    response.set_content(answer.body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                         kJson);
+    response.set_content(answer.BodyText(), kJson);
     Log(request, std::to_string(response.status));
 }
 
