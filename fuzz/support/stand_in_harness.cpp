@@ -1,5 +1,6 @@
 #include "support/stand_in_harness.h"
 
+#include <httplib.h>
 #include <stdlib.h>
 
 #include <atomic>

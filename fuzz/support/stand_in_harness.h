@@ -8,8 +8,6 @@
 // every kInputsPerState inputs, so the database cannot grow without bound over a long run.
 #pragma once
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,18 +32,18 @@ public:
     StandInHarness(const StandInHarness&) = delete;
     StandInHarness& operator=(const StandInHarness&) = delete;
 
-    // Readies the clock and the session for the next input.
-    void BeginInput();
-    const Placeholders& CurrentPlaceholders() const { return placeholders_; }
-    // The handler's answer. A route that threw (the handler's 500 "INTERNAL_ERROR") counts as a fault
-    // of the server's reading: `failed` says so, with the detail.
-    ServedAnswer Serve(const RequestText& request, bool& failed, std::string& detail);
     // Parses and serves a whole input, one answer per block (an empty one for a block that is no
-    // request); aborts on a route that threw.
+    // request). A route that threw (the handler's 500 "INTERNAL_ERROR") is a fault of the server's
+    // reading: the detail is printed and the process aborts, for libFuzzer to keep the input.
     std::vector<ServedAnswer> ServeInput(std::string_view input);
 
 private:
     struct State;
+
+    // Readies the clock and the session for the next input.
+    void BeginInput();
+    // The handler's answer; `failed` when a route threw, with the detail.
+    ServedAnswer Serve(const RequestText& request, bool& failed, std::string& detail);
 
     void Reset();
     void RefreshSession();
