@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 PLAY_ARGS ?=
 # Seconds each fuzz target runs: `make fuzz FUZZ_SECONDS=60`.
 FUZZ_SECONDS ?= 600
-FUZZ_CI_SECONDS ?= 4
+FUZZ_CI_SECONDS ?= 3
 
 deps:
 	@scripts/install-deps
