@@ -1,10 +1,13 @@
 # Thin front of the CMake presets. Every target first makes sure the Debian packages are there.
-.PHONY: deps play test bench soak format tidy clean
+.PHONY: deps play test bench soak fuzz fuzz-ci format tidy clean
 
 JOBS ?= $(shell nproc)
 PLAY_ARGS ?=
 SOAK_KILLS ?= 1000
 BENCH_ARGS ?=
+# Seconds each fuzz target runs: `make fuzz FUZZ_SECONDS=60`.
+FUZZ_SECONDS ?= 600
+FUZZ_CI_SECONDS ?= 3
 
 deps:
 	@scripts/install-deps
@@ -35,8 +38,21 @@ soak: deps
 	cmake --build --preset release -j $(JOBS) --target kestrun kestrun-soak
 	scripts/soak $(SOAK_KILLS)
 
+# Builds the fuzz preset (clang, libFuzzer, ASan and UBSan) and runs every target for FUZZ_SECONDS; the
+# corpus each finds is kept in build/fuzz/corpus/, crash files go to build/fuzz/crashes/.
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/run-fuzzers
+
+# CI's bounded run: every target for FUZZ_CI_SECONDS over its seeds, under a minute in all.
+fuzz-ci: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	FUZZ_SECONDS=$(FUZZ_CI_SECONDS) scripts/run-fuzzers --ci
+
 format:
-	find src tests bench tools -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	find src tests bench tools fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 tidy: deps
 	cmake --preset debug-asan >/dev/null

@@ -73,5 +73,13 @@ TEST_F(StandInTest, ThePointsQueryIsPercentDecoded) {
     EXPECT_EQ(answer.status, 200) << answer.body;
 }
 
+// A refusal quotes the path the client asked for; bytes of it that are not UTF-8 must not turn the answer
+// into a server error.
+TEST_F(StandInTest, ARefusalQuotingBytesThatAreNotUtf8IsStillAnswered) {
+    const HttpsAnswer answer = client.Get(Url("/api/v2/shooter/%CE%FF"), HttpsCall::ApiHeaders());
+    EXPECT_EQ(answer.status, 404) << answer.body;
+    EXPECT_EQ(Code(answer), "NOT_FOUND");
+}
+
 }  // namespace
 }  // namespace Backend

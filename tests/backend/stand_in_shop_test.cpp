@@ -106,6 +106,8 @@ TEST_F(StandInShopTest, PurchaseRefusalsCarryTheirCodeAndChargeNothing) {
          "ACCOUNT_MISMATCH"},
         {"no bearer", ShopPost(kPurchasePath, PurchaseFields("GoldSmall", 100, "2"), Key(8), ""), 401,
          "TOKEN_INVALID"},
+        // Its refusal quotes the key; the answer is still sent (and kept for a resend).
+        {"a product key that is not UTF-8", Buy("Gold\xFF", 300, Key(9), "2"), 400, "INVALID_PRODUCT"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.answer.status, c.status) << c.what << ": " << c.answer.body;

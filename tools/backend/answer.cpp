@@ -19,6 +19,10 @@ Answer Answer::Refusal(int status, const std::string& code, const std::string& m
     return answer;
 }
 
+std::string Answer::BodyText() const {
+    return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 std::optional<nlohmann::json> JsonBody::Object(const std::string& body) {
     nlohmann::json parsed = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
     if (!parsed.is_object()) return std::nullopt;

@@ -17,6 +17,10 @@ struct Answer {
     static Answer Error(int status, const std::string& code, const std::string& message);
     // `{success: false, code, message}`, a refusal of a call whose answers carry `success`.
     static Answer Refusal(int status, const std::string& code, const std::string& message);
+
+    // The body as sent, compact. Refusals quote what the client sent (a path, a product key), and bytes
+    // of it that are not UTF-8 are replaced: a strict dump would throw and turn the refusal into a 500.
+    std::string BodyText() const;
 };
 
 // Reading a JSON request body: an object, or none for anything else (empty, not JSON, an array).

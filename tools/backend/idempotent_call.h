@@ -22,7 +22,7 @@ public:
                       const std::string& requestType, const Answer& reused, Decide&& decide) {
         if (auto replay = Replay(tables, accountId, key, requestType, reused)) return *replay;
         Answer answer = decide();
-        tables.StoreIdempotentAnswer(accountId, key, {requestType, answer.status, answer.body.dump()});
+        tables.StoreIdempotentAnswer(accountId, key, {requestType, answer.status, answer.BodyText()});
         return answer;
     }
 

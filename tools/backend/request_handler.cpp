@@ -67,7 +67,7 @@ void RequestHandler::Handle(const httplib::Request& request, httplib::Response& 
     Answer answer = NormalAnswer(request);
     if (rule) Edit(answer.body, *rule);
     response.status = answer.status;
-    response.set_content(answer.body.dump(), kJson);
+    response.set_content(answer.BodyText(), kJson);
     Log(request, std::to_string(response.status));
 }
 

@@ -182,6 +182,10 @@ Engine::Routine TokenShopManager::LoadCatalogRoutine() {
     const std::string body = request->ResponseBody();
     request.reset();
     Engine::Debug::Log("[TokenShopManager] Raw response: " + LogSafe::Body(body));
+    ApplyCatalogBody(body);
+}
+
+void TokenShopManager::ApplyCatalogBody(const std::string& body) {
     Get().catalogVersion = FindCatalogVersion(body);
     if (!ReadCatalog(body)) ParseCatalogFallback(body);
 }

@@ -70,6 +70,9 @@ public:
     static bool IsInitialized();
     static bool IsLoading();
     static const std::optional<std::string>& CatalogVersion();
+    // Takes the prices and the version from a catalog answer's body, read strictly as JSON or, when that
+    // finds no price, by the lenient fallback.
+    static void ApplyCatalogBody(const std::string& body);
 
     static const ProductData* GetProduct(ProductKeyType key);
     // 0 when the product has no price.

@@ -84,17 +84,23 @@ const nlohmann::json& ContentLibrary::Load(std::string_view relativePath) {
     if (relativePath.empty() || std::filesystem::path(relativePath).is_absolute()) {
         throw ContentError::InFile(name, "content paths must be relative to the content root");
     }
-
-    std::string text = ReadWholeFile(state.root / key, name);
-    auto document = std::make_unique<nlohmann::json>();
-    try {
-        *document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SyntaxError(name, text, e);
-    } catch (const nlohmann::json::exception& e) {
-        throw ContentError::InFile(name, e.what());
+    if (key == ".." || key.starts_with("../")) {
+        throw ContentError::InFile(name, "content paths must stay inside the content root");
     }
+
+    auto document =
+        std::make_unique<nlohmann::json>(Parse(ReadWholeFile(state.root / key, name), relativePath));
     return *state.cache.emplace(key, std::move(document)).first->second;
+}
+
+nlohmann::json ContentLibrary::Parse(const std::string& text, std::string_view relativePath) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SyntaxError(DisplayName(relativePath), text, e);
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError::InFile(DisplayName(relativePath), e.what());
+    }
 }
 
 ContentReader ContentLibrary::Read(std::string_view relativePath) {

@@ -22,8 +22,12 @@ public:
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& Root();
 
-    // The parsed document; throws ContentError when the file is missing or not valid JSON.
+    // The parsed document; throws ContentError when the file is missing or not valid JSON, or when the
+    // path is absolute or leads out of the root ("../x.json").
     static const nlohmann::json& Load(std::string_view relativePath);
+    // The document in `text` as Load parses a file's bytes, uncached; throws ContentError naming
+    // relativePath when the text is not valid JSON.
+    static nlohmann::json Parse(const std::string& text, std::string_view relativePath);
     // A reader over the loaded document that names the file in its errors.
     static ContentReader Read(std::string_view relativePath);
 

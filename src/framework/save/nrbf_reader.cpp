@@ -52,6 +52,21 @@ size_t Utf8SequenceLength(uint8_t lead) {
     return 0;
 }
 
+// Value slots and object ids a stream may ask for beyond one per byte: room for the spare capacity of a
+// small list, written as a null run of a few bytes.
+constexpr size_t kSlotsBeyondSize = 4096;
+
+// The limits, tightened to what a stream of `size` bytes can honestly hold: every value is read from at
+// least a byte (a null run fills many slots, but a formatter writes one only for a list's spare
+// capacity, which is smaller than the list), and ids count the objects, each several bytes. So a small
+// file cannot make the reader set aside memory far beyond its size.
+NrbfLimits FittedToSize(NrbfLimits limits, size_t size) {
+    const size_t slots = size + kSlotsBeyondSize;
+    limits.maxValues = std::min(limits.maxValues, slots);
+    limits.maxId = static_cast<int32_t>(std::min(static_cast<size_t>(limits.maxId), slots));
+    return limits;
+}
+
 uint64_t TextPosition(size_t offset, size_t length) {
     return (static_cast<uint64_t>(offset) << 32) | static_cast<uint64_t>(length);
 }
@@ -76,7 +91,7 @@ bool NrbfReader::Parse(std::string_view bytes, const NrbfLimits& limits) {
 
 void NrbfReader::Reset(std::string_view bytes, const NrbfLimits& limits) {
     cursor_ = ByteCursor(bytes);
-    limits_ = limits;
+    limits_ = FittedToSize(limits, bytes.size());
     document_.objects_.clear();
     document_.values_.clear();
     document_.classes_.clear();

@@ -25,6 +25,7 @@
 
 namespace Virelo {
 
+// Read tightens each limit to what the stream's size can hold (about one value and one id per byte).
 struct NrbfLimits {
     size_t maxObjects = size_t{1} << 17;
     size_t maxValues = size_t{1} << 20;  // members and array elements together

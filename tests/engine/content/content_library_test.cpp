@@ -73,6 +73,9 @@ TEST_F(ContentLibraryTest, MissingFileAndAbsolutePathAreErrors) {
 
     EXPECT_NE(ErrorLoading("/etc/hostname").Detail().find("relative"), std::string::npos);
     EXPECT_NE(ErrorLoading("").Detail().find("relative"), std::string::npos);
+    // A path that climbs out of the root names a file the content does not own, even one that exists.
+    EXPECT_NE(ErrorLoading("../content/level_good.json").Detail().find("inside"), std::string::npos);
+    EXPECT_NE(ErrorLoading("content/../../x.json").Detail().find("inside"), std::string::npos);
 }
 
 TEST_F(ContentLibraryTest, DefaultRootIsTheAssetsFolder) {

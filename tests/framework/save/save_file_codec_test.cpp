@@ -302,6 +302,12 @@ TEST_F(SaveFileCodecTest, RefusesDamagedFilesWithAReason) {
          "negative count"},
         {"a billion nulls", root("saveObjects", Bytes("10 03000000 00000040 0E 00000040")) + End(),
          "more members and elements"},
+        // Within the limits, but far beyond what a file of a hundred bytes holds: its memory would be
+        // thousands of times its size.
+        {"a million nulls in a small file",
+         root("saveObjects", Bytes("10 03000000 00000F00 0E 00000F00")) + End(), "more members and elements"},
+        {"object id 983040 in a small file", root("saveObjects", Bytes("06 00000F00") + Lps("x")) + End(),
+         "object id 983040 is out of range"},
         {"a rectangular array of 2^40 elements",
          root("saveObjects", Bytes("07 03000000 02 02000000 00000100 00000100 02")) + End(),
          "larger than a save"},
