@@ -228,10 +228,11 @@ TEST_F(SaveFileCodecTest, KeptStorageReadsAndWritesEachFileAsFreshStorageDoes) {
 }
 
 TEST_F(SaveFileCodecTest, ALongRunOfNullsReservesNoContainers) {
-    // 983,040 nulls in five bytes, then one container: the record holds one, and room for few more.
+    // 4,000 nulls in five bytes (as many as a file this small may hold), then one container: the record
+    // holds one, and room for few more.
     const std::string bytes =
         Header() + Library() + Bytes("05 01000000") + Lps("G") + Bytes("01000000") + Lps("saveObjects") +
-        Bytes("02 02000000") + Bytes("10 03000000 01000F00 0E 00000F00 05 04000000") + Lps("C") +
+        Bytes("02 02000000") + Bytes("10 03000000 A10F0000 0E A00F0000 05 04000000") + Lps("C") +
         Bytes("01000000") + Lps("json") + Bytes("02 02000000 06 05000000") + Lps("{}") + End();
     const Virelo::SaveFileDecodeResult decoded = SaveFileCodec::Decode(bytes);
     ASSERT_NE(decoded.save, nullptr) << decoded.error;
