@@ -1,6 +1,7 @@
-// The save file as the game reads it at start: the bytes decoded into the record, then every container's
-// JSON turned into each kind of save object the game keeps. A record that decodes must also survive the
-// game's own save: encoded again it decodes to the same containers, or the next start would lose them.
+// The save file as the game reads it at start: the bytes decoded into the record, its last exit time read
+// as a local date, then every container's JSON turned into each kind of save object the game keeps. A record
+// that decodes must also survive the game's own save: encoded again it decodes to the same containers, or the
+// next start would lose them.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -49,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (decoded.save == nullptr) return 0;
     Virelo::GlobalSave& save = *decoded.save;
     save.Init(0.0f);
+    // The game reads the last exit time back as a local date (any tick count, 0 and the far ends too).
+    static_cast<void>(save.lastExitTime.ToLocal());
     for (const Virelo::SavedDataContainer& container : save.containers()) {
         RestoreAs<Virelo::LevelNumberSave, Virelo::BonusStageSave, Virelo::Currency::Save, Virelo::AudioSave,
                   Virelo::HapticSave, Virelo::Upgrades::UpgradeSavableObject, Virelo::AdSave,
