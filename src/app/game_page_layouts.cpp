@@ -108,7 +108,10 @@ CounterPill MakeCounterPill(GameObject* page, const char* name, glm::vec2 positi
     image->raycastTarget = false;
     RectTransform* amount =
         UiParts::Placed("Amount", panel->gameObject(), kCentre, {40.0f, 0.0f}, {220.0f, 90.0f});
-    return {panel->gameObject(), image, UiParts::Label(amount, "0", 56)};
+    Engine::Text* text = UiParts::Label(amount, "0", 56);
+    // An amount stays on one line ("1.01K" broken after its digits read as two numbers).
+    text->SetWrap(false);
+    return {panel->gameObject(), image, text};
 }
 
 // A counter in the top right corner: the currency's icon and its amount on a pill, drawn and followed by
@@ -133,7 +136,9 @@ CurrencyUIPanelSimple* CoinsPanelWithAddButton(GameObject* page) {
     CurrencyUIPanelSimple* coins = CoinsPanel(page);
     RectTransform* amount = RectTransform::Of(coins->text->transform());
     amount->SetAnchoredPosition({0.0f, 0.0f});
-    amount->SetSizeDelta({160.0f, 90.0f});
+    amount->SetSizeDelta({140.0f, 90.0f});
+    // Smaller, so the longest short form ("999K", "1.01K") fits between the icon and the button.
+    coins->text->SetFontSize(40);
     Engine::Button* add = UiParts::SpriteButton("Add Button", coins->gameObject(), {0.0f, 0.0f},
                                                 {90.0f, 90.0f}, "+", UiParts::kCalm);
     RectTransform* addRect = RectTransform::Of(add->transform());

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/text/text_layout.h"
+#include "engine/ui/text.h"
 #include "framework/currency/currency_controller.h"
 #include "framework/ui/ui_controller.h"
 #include "game_start_test.h"
@@ -11,6 +13,7 @@
 #include "gameplay/level_control/level_controller.h"
 #include "gameplay/levels/levels_database.h"
 #include "gameplay/upgrades/float_upgrade.h"
+#include "screen_box.h"
 #include "screens/currency/currency_ui_panel_simple.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_main_menu.h"
@@ -66,6 +69,25 @@ TEST_F(MenuBalancesTest, TheMenuShowsBothBalancesAndTheyFollowTheGame) {
     ASSERT_TRUE(UIController::IsPageVisible<UIMainMenu>());
     EXPECT_EQ(CurrencyController::GetAmount(CurrencyType::RewardPoints), pointsBefore + 7);
     EXPECT_EQ(RewardPoints(), std::to_string(pointsBefore + 7));
+}
+
+// The longest short forms ("1.01K") stay on one line between the coins' icon and their add button.
+TEST_F(MenuBalancesTest, AFiveCharacterAmountFitsOnOneLineBetweenTheIconAndTheAddButton) {
+    StartAtTheMenu(kSeed);
+    CurrencyController::SetAmount(CurrencyType::Money, 1010);
+    Step();
+    ASSERT_EQ(Coins(), "1.01K");
+    Engine::Text& text = *Menu().coinsPanel->Text();
+    const Engine::TextLayoutPtr layout = text.CurrentLayout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->lines.size(), 1u);
+    const Box amount = BoxOf(text);
+    const float scale =
+        (amount.right - amount.left) / Engine::RectTransform::Of(text.transform())->sizeDelta().x;
+    const float middle = (amount.left + amount.right) * 0.5f;
+    const float halfInk = layout->preferredWidth * scale * 0.5f;
+    EXPECT_GE(middle - halfInk, BoxOf(*Menu().coinsPanel->Icon()).right);
+    EXPECT_LE(middle + halfInk, BoxOf(*Menu().coinsPanel->AddButton()).left);
 }
 
 }  // namespace
