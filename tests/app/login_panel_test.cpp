@@ -18,7 +18,6 @@
 #include "account/progress/save_data_on_network.h"
 #include "account/session/auth_session.h"
 #include "account/shop/token_shop_manager.h"
-#include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/fake_http_client.h"
@@ -31,6 +30,7 @@
 #include "gameplay/flow/game_events.h"
 #include "screens/login/ui_login_panel.h"
 #include "screens/login/version_check.h"
+#include "stand_in_deployment.h"
 
 namespace Virelo {
 namespace {
@@ -250,12 +250,7 @@ protected:
 
     void SetUp() override {
         server->ClearRequests();
-        Engine::PlatformServices::UseRealHttpInFakes(server->CaFile());
-        // The stand-in's hosts and field-cipher key, as make play gives them.
-        CommandLineOptions options;
-        options.standInBackend = server->BaseUrl();
-        options.backendKeyFile = server->KeyFile().string();
-        ApplyDeployment(options);
+        UseStandInBackend(*server);
     }
 
     // Past the loading screen, and the version check answered.

@@ -10,7 +10,6 @@
 
 #include "account/network/network_manager.h"
 #include "account/shop/token_shop_manager.h"
-#include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/core/component.h"
 #include "engine/platform/platform_services.h"
@@ -20,6 +19,7 @@
 #include "screens/pages/ui_main_menu.h"
 #include "screens/store/iap_button.h"
 #include "screens/widgets/ui_no_ads_pop_up.h"
+#include "stand_in_deployment.h"
 
 namespace Virelo {
 
@@ -41,11 +41,7 @@ protected:
         server->ClearRules();
         server->ClearRequests();
         playerId = server->SeedAccount("player", kSecretKey, 500);
-        Engine::PlatformServices::UseRealHttpInFakes(server->CaFile());
-        CommandLineOptions options;
-        options.standInBackend = server->BaseUrl();
-        options.backendKeyFile = server->KeyFile().string();
-        ApplyDeployment(options);
+        UseStandInBackend(*server);
         StartAtTheMenu();
         if (HasFatalFailure()) return;
         NetworkManager::Instance()->Login("player", static_cast<int>(kSecretKey));

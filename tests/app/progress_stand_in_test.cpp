@@ -21,7 +21,6 @@
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/upgrades/upgrade_api.h"
-#include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/platform/platform_services.h"
 #include "framework/currency/currency_controller.h"
@@ -37,6 +36,7 @@
 #include "gameplay/squad/player_behavior.h"
 #include "screens/pages/ui_complete.h"
 #include "screens/pages/ui_main_menu.h"
+#include "stand_in_deployment.h"
 #include "support/sealed_fields.h"
 
 namespace Virelo {
@@ -85,11 +85,7 @@ protected:
         seeded.damageLevel = 2;
         server->SeedProgress(seeded);
 
-        Engine::PlatformServices::UseRealHttpInFakes(server->CaFile());
-        CommandLineOptions options;
-        options.standInBackend = server->BaseUrl();
-        options.backendKeyFile = server->KeyFile().string();
-        ApplyDeployment(options);
+        UseStandInBackend(*server);
         StartAtTheMenu();
         if (HasFatalFailure()) return;
         LoadTheFixtureLevel();

@@ -23,7 +23,6 @@
 #include "account/progress/save_data_on_network.h"
 #include "account/session/auth_session.h"
 #include "account/shop/token_shop_manager.h"
-#include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -36,6 +35,7 @@
 #include "game_start_test.h"
 #include "screens/login/version_check.h"
 #include "screens/pages/ui_complete.h"
+#include "stand_in_deployment.h"
 
 namespace Virelo {
 
@@ -103,11 +103,7 @@ protected:
         dataFolder = tw().platform().dataFolder / "kestrun";
         Engine::PlatformServices::SetFakeDataFolder(dataFolder);
         Engine::PlatformServices::UseFilesInFakes();
-        Engine::PlatformServices::UseRealHttpInFakes(server->CaFile());
-        CommandLineOptions options;
-        options.standInBackend = server->BaseUrl();
-        options.backendKeyFile = server->KeyFile().string();
-        ApplyDeployment(options);
+        UseStandInBackend(*server);
     }
     void TearDown() override {
         UrlLoginCode::Clear();

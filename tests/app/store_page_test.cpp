@@ -14,7 +14,6 @@
 #include "account/network/network_manager.h"
 #include "account/progress/save_data_on_network.h"
 #include "account/shop/token_shop_manager.h"
-#include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/content/key_hash.h"
 #include "engine/input/input.h"
@@ -34,6 +33,7 @@
 #include "screens/store/ui_redeem_widget.h"
 #include "screens/store/ui_store.h"
 #include "screens/store/ui_transfer_widget.h"
+#include "stand_in_deployment.h"
 
 namespace Virelo {
 namespace {
@@ -76,11 +76,7 @@ protected:
         record.purchasedCash = 40;
         record.earnedCash = 2800;
         server->SeedProgress(record);
-        Engine::PlatformServices::UseRealHttpInFakes(server->CaFile());
-        CommandLineOptions options;
-        options.standInBackend = server->BaseUrl();
-        options.backendKeyFile = server->KeyFile().string();
-        ApplyDeployment(options);
+        UseStandInBackend(*server);
         StartAtTheLoginPanel();
     }
 

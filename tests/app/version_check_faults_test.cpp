@@ -7,12 +7,12 @@
 #include <string>
 
 #include "account/faults/faults.h"
-#include "app/command_line.h"
 #include "backend/stand_in_server.h"
 #include "engine/platform/platform_services.h"
 #include "engine/ui/text.h"
 #include "game_start_test.h"
 #include "screens/login/version_check.h"
+#include "stand_in_deployment.h"
 
 namespace Virelo {
 namespace {
@@ -29,12 +29,7 @@ protected:
         server->ClearRules();
         server->ClearRequests();
         const bool timeOut = GetParam().fault == Fault::TimeOut;
-        Engine::PlatformServices::UseRealHttpInFakes(server->CaFile(),
-                                                     timeOut ? AccountTest::kCutTimeoutSeconds : 0.0);
-        CommandLineOptions options;
-        options.standInBackend = server->BaseUrl();
-        options.backendKeyFile = server->KeyFile().string();
-        ApplyDeployment(options);
+        UseStandInBackend(*server, timeOut ? AccountTest::kCutTimeoutSeconds : 0.0);
     }
 
     static inline std::unique_ptr<Backend::StandInServer> server;
