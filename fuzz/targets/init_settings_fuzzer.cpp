@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "framework/init_modules/project_init_settings.h"
 #include "framework/startup/framework_modules.h"
 #include "monetization/init/monetization_modules.h"
+#include "support/content_input.h"
 #include "support/fuzz_process.h"
 
 namespace {
@@ -28,12 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static int inputs = 0;
     if (++inputs % kInputsPerCache == 0) Engine::ContentLibrary::ClearCache();
-    try {
-        const nlohmann::json document =
-            Engine::ContentLibrary::Parse(std::string(Fuzz::Bytes(data, size)), kName);
-        (void)Virelo::ProjectInitSettings::FromContent(
-            Engine::ContentReader(document, Engine::ContentLibrary::DisplayName(kName)));
-    } catch (const Engine::ContentError&) {
-    }
+    Fuzz::ReadAsContent(data, size, kName, [](const Engine::ContentReader& reader) {
+        (void)Virelo::ProjectInitSettings::FromContent(reader);
+    });
     return 0;
 }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/content_error.h"
 #include "engine/content/content_library.h"
 #include "gameplay/levels/levels_database.h"
+#include "support/content_input.h"
 #include "support/fuzz_process.h"
 
 namespace {
@@ -23,11 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    try {
-        const nlohmann::json document =
-            Engine::ContentLibrary::Parse(std::string(Fuzz::Bytes(data, size)), kName);
-        (void)shipped->ReadLevel(Engine::ContentReader(document, Engine::ContentLibrary::DisplayName(kName)));
-    } catch (const Engine::ContentError&) {
-    }
+    Fuzz::ReadAsContent(data, size, kName,
+                        [](const Engine::ContentReader& reader) { (void)shipped->ReadLevel(reader); });
     return 0;
 }
